@@ -1,0 +1,114 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/ref.h"
+
+namespace Engine {
+
+class AssetReader;
+class Collider;
+class Object;
+struct DrawState;
+
+/// The calls that come every frame, in their order. A component is listed only for those that its class overrides.
+enum class Phase { FixedUpdate, Update, Animate, LateUpdate, Layout };
+
+/// One thing that a scene object is or does: a picture, a body, a behaviour of the game. Its constructor and `Read`
+/// only set fields, because templates are checked by building a copy that never comes to life.
+class Component : public Tracked {
+ public:
+  Object& Owner() const { return *_owner; }
+
+  bool IsEnabled() const { return _isEnabled; }
+  void SetEnabled(bool value);
+  /// Enabled, on an object that is active in a living scene.
+  bool IsLive() const { return _isLive; }
+
+  /// Takes this component off its object at the end of the frame.
+  void DestroyComponent();
+
+  /// Names the component's keys in a template.
+  virtual void Read(AssetReader&) {}
+
+  /// Once, when the whole template's references are set, whether or not the object is active.
+  virtual void OnCreate() {}
+  /// Whenever `IsLive` changes, destruction included.
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  /// Once, when the component is first live, before its first update.
+  virtual void Start() {}
+  /// At the end of the frame, while all that is being destroyed with it still exists.
+  virtual void OnDestroy() {}
+
+  // The phases. Times are scaled seconds.
+  virtual void FixedUpdate(float) {}
+  virtual void Update(float) {}
+  virtual void Animate(float) {}
+  virtual void LateUpdate(float) {}
+  virtual void Layout(float) {}
+
+  virtual void OnFocusChange(bool) {}
+  /// This object or one above it has been given a new parent.
+  virtual void OnParentChange() {}
+  virtual void OnLayerChange() {}
+
+  // Contacts reach the components on a collider's object and on its body's object, with the other side's collider.
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnCollisionEnter(Collider&) {}
+
+  /// The say that a component has in how its object and those below it are drawn and touched.
+  virtual void Present(DrawState&) {}
+
+  template <class T>
+  static std::unique_ptr<Component> Make();
+
+ private:
+  friend class Object;
+  friend class Stage;
+
+  Object* _owner = nullptr;
+  std::uint8_t _phases = 0;        // one bit for each `Phase` that the class overrides
+  std::uint8_t _listedPhases = 0;  // those in whose list the stage holds it now
+  bool _isEnabled = true;
+  bool _isLive = false;
+  bool _isStarted = false;
+};
+
+template <class T>
+std::unique_ptr<Component> Component::Make() {
+  // A method that the class does not override still has the type of the base's.
+  using Inherited = void (Component::*)(float);
+  constexpr bool inherits[] = {requires {requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
+}
+, requires { requires std::same_as<decltype(&T::Update), Inherited>; }
+, requires { requires std::same_as<decltype(&T::Animate), Inherited>; }
+, requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
+, requires { requires std::same_as<decltype(&T::Layout), Inherited>; }
+,
+};  // namespace Engine
+std::unique_ptr<Component> component = std::make_unique<T>();
+for (std::size_t phase = 0; phase < std::size(inherits); ++phase) {
+  if (!inherits[phase]) component->_phases |= 1 << phase;
+}
+return component;
+}
+
+namespace Detail {
+
+using ComponentFactory = std::unique_ptr<Component> (*)();
+bool RegisterComponent(std::string_view name, ComponentFactory factory);
+
+}  // namespace Detail
+}  // namespace Engine
+
+/// Lets templates use a component under its class's name. Goes in the class's source file, inside its namespace.
+#define ENGINE_COMPONENT(Class) ENGINE_COMPONENT_NAMED(Class, #Class)
+
+/// The same, for a class that shares its name with one in another namespace.
+#define ENGINE_COMPONENT_NAMED(Class, Name)                  \
+  [[maybe_unused]] static const bool Is##Class##Registered = \
+      ::Engine::Detail::RegisterComponent(Name, &::Engine::Component::Make<Class>)
