@@ -1,0 +1,35 @@
+#include "engine/audio/audio.h"
+
+#include <utility>
+
+#include "engine/assets/config.h"
+#include "engine/audio/ogg_info.h"
+#include "engine/audio/speaker.h"
+
+namespace Engine {
+
+Audio::Audio(bool usesDevice) : _wantsSpeaker(usesDevice) {}
+
+Audio::~Audio() = default;
+
+const AudioClipAsset& Audio::LoadClip(const AssetReader& in) {
+  const std::string& name = in.AsString();
+  if (const auto known = _clips.find(name); known != _clips.end()) return known->second;
+
+  const std::string file = "sounds/" + name + ".ogg";
+  const std::string path = FindAssetFile(in, file);
+  const std::optional<OggInfo> info = ReadOggInfo(path);
+  if (!info) in.Fail(file + " is not an Ogg Vorbis file");
+
+  AudioClipAsset& clip = _clips[name];
+  clip.Name = name;
+  clip.Seconds = info->Seconds;
+  clip.Recording.IsStereo = info->Channels > 1;
+  if (std::exchange(_wantsSpeaker, false)) _speaker = Speaker::Open();
+  if (_speaker) _speaker->Decode(path, clip.Recording);
+  return clip;
+}
+
+Mixer* Audio::Output() const { return _speaker ? &_speaker->Input() : nullptr; }
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/assets/asset_reader.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/module.h"
+
+namespace Engine {
+
+class Speaker;
+
+struct AudioClipAsset {
+  std::string Name;
+  double Seconds = 0;
+  Engine::Recording Recording;  // stays empty with no sound card
+};
+
+/// The application's clips and its sound card. The card is opened with the first clip, so that the first picture does
+/// not wait for it.
+class Audio : public Module<Audio> {
+ public:
+  explicit Audio(bool usesDevice);
+  ~Audio();
+
+  /// The clip that `in` names. Only the file's ends are read here; the rest is decoded in the background.
+  const AudioClipAsset& LoadClip(const AssetReader& in);
+  /// Null while the game runs silent.
+  Mixer* Output() const;
+
+ private:
+  bool _wantsSpeaker;
+  std::map<std::string, AudioClipAsset> _clips;
+  std::unique_ptr<Speaker> _speaker;  // its threads use the clips, so it must die first
+};
+
+}  // namespace Engine

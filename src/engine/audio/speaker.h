@@ -1,0 +1,42 @@
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <queue>
+#include <string>
+#include <thread>
+
+#include "engine/audio/mixer.h"
+
+namespace Engine {
+
+/// The sound card, playing what a `Mixer` renders, and a thread that decodes clips for it. SDL_mixer opens the card
+/// and decodes. Its own channels are not used: they clip as they are added up, and click when they stop.
+class Speaker {
+ public:
+  /// Null, after a line in the log, when the machine has no sound.
+  static std::unique_ptr<Speaker> Open();
+  ~Speaker();
+
+  Mixer& Input() { return _mixer; }
+  /// Returns at once. The recording must outlive the speaker; that of a damaged file is silent.
+  void Decode(std::string path, Recording& recording);
+
+ private:
+  struct Job {
+    std::string Path;
+    Engine::Recording* Recording;
+  };
+
+  Speaker();
+  void DecodeUntilStopped(const std::stop_token& stop);
+
+  Mixer _mixer;
+  std::mutex _jobsMutex;
+  std::condition_variable_any _hasJobs;
+  std::queue<Job> _jobs;
+  std::jthread _decoder;
+};
+
+}  // namespace Engine
