@@ -13,6 +13,12 @@ class LineRenderer : public Renderer {
 
   void Read(AssetReader& in) override;
   void Draw(Painter& painter) override;
+
+ private:
+  float _width = 0.1f;      // "width", without the outline
+  Color _color;             // "color"
+  float _outlineWidth = 0;  // "outlineWidth", on each side
+  Color _outlineColor;      // "outlineColor"
 };
 
 }  // namespace Engine

@@ -1,19 +1,81 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/render/renderer.h"
+#include "engine/tween/ease.h"
 
 namespace Engine {
 
-/// A burst or stream of sprites. Playing one also plays those below it.
+/// One kind of particle in an effect. Keys are the fields' names with a small first letter. Each particle draws its
+/// own value from every range, which is written `[least, most]` or as one number.
+struct ParticleEmitter {
+  std::vector<Sprite> Sprites;  // taken in turn
+  int Count = 1;
+  float Delay = 0;     // seconds before the first is born
+  float Duration = 0;  // seconds over which all are born
+  Vec2 Life{1};        // range, seconds
+
+  Vec2 At{0};
+  Vec2 Area{0};   // half the size of the box in which they are born
+  Vec2 Speed{0};  // range
+  float Direction = 90;
+  float Spread = 360;  // the fan around the direction
+  float Drag = 0;      // per second
+  float Gravity = 0;
+  Vec2 Orbit{0};  // radii of an ellipse around which they circle, evenly spaced
+  float OrbitSpeed = 360;
+
+  Vec2 Scale{1};  // range
+  Vec2 Stretch{1};
+  Curve Size{{{0, 1}, {1, 1}}};               // over a life from 0 to 1
+  Curve Alpha{{{0, 1}, {1, 1}}};              // likewise
+  std::vector<Color> Colors{Color::White()};  // taken in turn
+  Color EndTint;
+  Vec2 Rotation{0};    // range
+  Vec2 Spin{0};        // range, degrees a second
+  bool Align = false;  // turns along its path
+
+  void Read(AssetReader& in);
+};
+
+/// An effect made of bursts of sprites. It takes its object's place and size, but stays upright.
+///
+/// Nothing is simulated: where a particle is follows from its age and the effect's seed, and is worked out only when
+/// it is drawn.
 class ParticleSystem : public Renderer {
  public:
-  /// Starts anew whenever its object becomes active.
+  /// "playOnAwake": starts anew whenever its object becomes active.
   bool PlayOnAwake = true;
 
   void Read(AssetReader& in) override;
+  void OnEnable() override;
+  void OnDisable() override { _age.reset(); }
+  void Update(float deltaTime) override;
   void Draw(Painter& painter) override;
 
+  /// Starts anew.
   void Play();
+
+ private:
+  struct Pose {
+    Affine Place;
+    float Aim = 0;
+  };
+
+  Pose CurrentPose() const;
+
+  std::vector<ParticleEmitter> _emitters;  // "emitters", in the order of drawing
+  bool _follows = false;                   // "follows": moves with its object, else stays where it began
+  bool _isAimed = false;                   // "aimed": directions are measured from the object's x axis
+  bool _removesObject = true;              // "removesObject": once the last particle has ended
+  float _length = 0;
+
+  std::optional<float> _age;  // empty while it is not playing
+  std::optional<Pose> _pinnedPose;
+  std::uint64_t _seed = 0;
 };
 
 }  // namespace Engine

@@ -1,0 +1,151 @@
+#include "engine/render/landscape.h"
+
+#include "engine/core/random.h"
+#include "engine/render/shapes.h"
+
+namespace Engine {
+namespace {
+
+constexpr float Pi = std::numbers::pi_v<float>;
+constexpr float EdgeStep = 0.25f;
+constexpr float StepsPerScallop = 8;
+constexpr float LeastSpacing = 0.1f;
+
+int Floor(float value) { return static_cast<int>(std::floor(value)); }
+int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
+
+/// The band's upper edge across the view. Its points keep their places as the view moves, so it does not shimmer.
+std::vector<Vec2> EdgeOf(const Band& band, const Rect& view, const Landscape::Setting& setting) {
+  const bool isScalloped = band.Scallop.x > 0;
+  const float step = isScalloped ? band.Scallop.x / StepsPerScallop : EdgeStep;
+  const int first = Floor((view.Min.x - setting.Origin.x) / step) - 1;
+  const int last = Ceil((view.Max.x - setting.Origin.x) / step) + 1;
+  std::vector<Vec2> edge;
+  edge.reserve(last - first + 1);
+  for (int index = first; index <= last; ++index) {
+    const float x = static_cast<float>(index) * step;
+    const float sag = isScalloped ? band.Scallop.y * std::abs(std::sin(Pi * x / band.Scallop.x)) : 0;
+    edge.push_back(setting.Origin + Vec2(x, setting.Line(x) - band.Depth + band.Waves.At(x) - sag));
+  }
+  return edge;
+}
+
+void DrawBands(Painter& painter, const std::vector<Band>& bands, const Landscape::Setting& setting) {
+  const Rect view = painter.View();
+  const float floor = std::max(view.Min.y, setting.Floor);
+  std::vector<std::vector<Vec2>> edges;
+  for (const Band& band : bands) edges.push_back(EdgeOf(band, view, setting));
+
+  for (std::size_t index = 0; index < bands.size(); ++index) {
+    const Band& band = bands[index];
+    if (std::ranges::max(edges[index], {}, &Vec2::y).y + band.InkWidth < floor) break;
+    const bool isLast = index + 1 == bands.size();
+    const float bottom = isLast ? floor : std::max(floor, std::ranges::min(edges[index + 1], {}, &Vec2::y).y);
+    FillBelow(painter, edges[index], bottom, band.Color, band.DeepColor.value_or(band.Color), band.FadeDepth);
+    if (band.InkWidth > 0) DrawLine(painter, edges[index], band.InkWidth, band.InkColor);
+  }
+}
+
+void DrawPiece(Painter& painter, const Scatter& scatter, Vec2 place, const Landscape::Setting& setting,
+               RandomStream dice) {
+  if (dice.Value() > scatter.Chance) return;
+  const Sprite sprite = scatter.Sprites[dice.Index(static_cast<int>(scatter.Sprites.size()))];
+  place += scatter.Jitter * Vec2{dice.Range(-1, 1), dice.Range(-1, 1)};
+  place.y += setting.Line(place.x);
+  Vec2 scale(dice.Range(scatter.Scale.x, scatter.Scale.y));
+  if (scatter.Flips && dice.Value() < 0.5f) scale.x = -scale.x;
+  float angle = dice.Range(-scatter.Tilt, scatter.Tilt) + scatter.Spin * setting.Time;
+
+  const float pace = dice.Range(0.8f, 1.6f);
+  const float beat = dice.Range(0, 2 * Pi) + pace * setting.Time;
+  place += scatter.Wander * Vec2(std::sin(beat), std::cos(beat * 0.7f));
+  angle += scatter.Rock * std::sin(beat);
+  const float alpha = scatter.Color.A * (1 - scatter.Twinkle * (1 + std::sin(beat * 1.7f)) / 2);
+  painter.DrawSprite(sprite, Affine::From(setting.Origin + place, angle, scale), scatter.Color.WithAlpha(alpha));
+}
+
+void DrawScatter(Painter& painter, const Scatter& scatter, const Landscape::Setting& setting, std::uint64_t seed) {
+  float largest = 0;
+  for (const Sprite sprite : scatter.Sprites) largest = std::max(largest, glm::length(sprite->Size));
+  const Vec2 reach = largest / PixelsPerUnit * scatter.Scale.y + scatter.Jitter + scatter.Wander;
+  const Vec2 start = scatter.At + scatter.Drift * setting.Time;
+  const Rect view = painter.View();
+  const Vec2 from = (view.Min - reach - setting.Origin - start) / scatter.Spacing;
+  const Vec2 to = (view.Max + reach - setting.Origin - start) / scatter.Spacing;
+  const bool isEndless = scatter.Drift.y != 0;
+
+  for (int column = Ceil(from.x); column <= Floor(to.x); ++column) {
+    const float lift = setting.Line(start.x + static_cast<float>(column) * scatter.Spacing.x) / scatter.Spacing.y;
+    const int lowest = Ceil(from.y - lift), highest = Floor(to.y - lift);
+    const int lastRow = isEndless ? highest : std::min(highest, scatter.Rows - 1);
+    for (int row = isEndless ? lowest : std::max(lowest, 0); row <= lastRow; ++row) {
+      const std::uint64_t cell =
+          std::uint64_t{static_cast<std::uint32_t>(column)} << 32 | static_cast<std::uint32_t>(row);
+      const RandomStream dice(RandomStream(seed ^ cell).Next());
+      DrawPiece(painter, scatter, start + Vec2(column, row) * scatter.Spacing, setting, dice);
+    }
+  }
+}
+
+}  // namespace
+
+float Waves::At(float x) const {
+  float sum = 0;
+  for (const Wave& wave : Parts) sum += wave.Height * std::sin(2 * Pi * (x - wave.Shift) / wave.Length);
+  return sum;
+}
+
+void ReadValue(AssetReader& in, Waves::Wave& wave) {
+  in.Tuple(wave.Height, wave.Length, wave.Shift);
+  if (wave.Length <= 0) in.Fail("a wave's length must be above 0");
+}
+
+void ReadValue(AssetReader& in, Waves& waves) { ReadValue(in, waves.Parts); }
+
+void Band::Read(AssetReader& in) {
+  in("depth", Depth);
+  in("waves", Waves);
+  in("scallop", Scallop);
+  in("color", Color);
+  in("deepColor", DeepColor);
+  in("fadeDepth", FadeDepth);
+  in("inkWidth", InkWidth);
+  in("inkColor", InkColor);
+  if (FadeDepth <= 0) in.Fail("fadeDepth", "must be above 0");
+  if (Scallop.x != 0 && Scallop.x < LeastSpacing) in.Fail("scallop", "too narrow");
+}
+
+void Scatter::Read(AssetReader& in) {
+  in("sprites", Sprites);
+  in("at", At);
+  in("spacing", Spacing);
+  in("rows", Rows);
+  in("jitter", Jitter);
+  in("chance", Chance);
+  in("scale", Scale);
+  in("tilt", Tilt);
+  in("flips", Flips);
+  in("color", Color);
+  in("drift", Drift);
+  in("wander", Wander);
+  in("rock", Rock);
+  in("spin", Spin);
+  in("twinkle", Twinkle);
+  if (Sprites.empty()) in.Fail("sprites", "expected at least one");
+  if (std::min(Spacing.x, Spacing.y) < LeastSpacing) in.Fail("spacing", "too close");
+}
+
+void Landscape::Read(AssetReader& in) {
+  in("behind", Behind);
+  in("bands", Bands);
+  in("inFront", InFront);
+}
+
+void Landscape::Draw(Painter& painter, const Setting& setting) const {
+  RandomStream seeds(static_cast<std::uint64_t>(setting.Seed));
+  for (const Scatter& scatter : Behind) DrawScatter(painter, scatter, setting, seeds.Next());
+  DrawBands(painter, Bands, setting);
+  for (const Scatter& scatter : InFront) DrawScatter(painter, scatter, setting, seeds.Next());
+}
+
+}  // namespace Engine

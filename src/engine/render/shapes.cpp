@@ -1,0 +1,70 @@
+#include "engine/render/shapes.h"
+
+#include <vector>
+
+namespace Engine {
+
+void DrawRibbon(Painter& painter, std::span<const RibbonPoint> points) {
+  const float pixel = painter.PixelSize();
+  std::vector<Vertex> vertices;
+  vertices.reserve(points.size() * 4);
+  for (std::size_t index = 0; index < points.size(); ++index) {
+    const auto& [position, width, color] = points[index];
+    const Vec2 before = Normalized(position - points[index > 0 ? index - 1 : index].Position);
+    const Vec2 after = Normalized(points[std::min(index + 1, points.size() - 1)].Position - position);
+    const Vec2 along = Normalized(before + after);
+    // A corner is widened to keep the line's thickness, but only so far, or a sharp one would grow a spike.
+    const float squareness = std::max({glm::dot(along, before), glm::dot(along, after), 0.6f});
+    const Vec2 side = Vec2(-along.y, along.x) / squareness;
+
+    const Vec2 core = side * std::max(width - pixel, 0.0f) / 2.0f;
+    const Vec2 rim = core + side * pixel;
+    // What is thinner than a pixel grows paler instead.
+    const Color solid = color.WithAlpha(color.A * std::min(width / pixel, 1.0f));
+    const Color clear = color.WithAlpha(0);
+    vertices.insert(
+        vertices.end(),
+        {{position + rim, clear}, {position + core, solid}, {position - core, solid}, {position - rim, clear}});
+  }
+  DrawStrip(painter, vertices, 4);
+}
+
+void DrawLine(Painter& painter, std::span<const Vec2> points, float width, Color color) {
+  std::vector<RibbonPoint> ribbon;
+  ribbon.reserve(points.size());
+  for (const Vec2 point : points) ribbon.push_back({point, width, color});
+  DrawRibbon(painter, ribbon);
+}
+
+void FillBelow(Painter& painter, std::span<const Vec2> edge, float bottom, Color color, Color deepColor,
+               float fadeDepth) {
+  const Vec2 feather(0, painter.PixelSize() * 1.2f);
+  std::vector<Vertex> vertices;
+  vertices.reserve(edge.size() * 4);
+  for (const Vec2 point : edge) {
+    const float height = std::max(point.y - bottom, 0.0f);
+    const float fade = std::min(fadeDepth, height);
+    const Color low = Lerp(color, deepColor, fade / fadeDepth);
+    vertices.insert(vertices.end(), {{point + feather, color.WithAlpha(0)},
+                                     {point, color},
+                                     {point - Vec2(0, fade), low},
+                                     {point - Vec2(0, height), low}});
+  }
+  DrawStrip(painter, vertices, 4);
+}
+
+void DrawStrip(Painter& painter, std::span<const Vertex> vertices, int across) {
+  const int count = static_cast<int>(vertices.size());
+  if (count < 2 * across) return;
+  std::vector<int> indices;
+  indices.reserve(vertices.size() * 6);
+  for (int run = 0; run + across < count; run += across) {
+    for (int corner = run; corner + 1 < run + across; ++corner) {
+      indices.insert(indices.end(),
+                     {corner, corner + 1, corner + across, corner + 1, corner + across + 1, corner + across});
+    }
+  }
+  painter.DrawTriangles(vertices, indices);
+}
+
+}  // namespace Engine
