@@ -1,0 +1,12 @@
+#include "common/screens/configs.h"
+
+namespace Common {
+
+ENGINE_CONFIG(ShowScreenFromZeroUIAnimationConfig);
+
+void ScreensConfig::Read(Engine::AssetReader& in) {
+  ConfigWithUIAnimations::Read(in);
+  in("_screenTemplates", ScreenTemplates);
+}
+
+}  // namespace Common
