@@ -1,0 +1,28 @@
+#include "core/character_statuses/configs.h"
+
+#include "core/character_statuses/character_statuses_panel.h"
+
+namespace Core::CharacterStatuses {
+
+void CharacterStatusConfigData::Read(Engine::AssetReader& in) {
+  in.Required("_statusType", StatusType);
+  in("_iconSprite", IconSprite);
+  in("_applySoundConfigData", ApplySoundConfigData);
+  in("_processSoundConfigData", ProcessSoundConfigData);
+  in("_useApplySoundToProcess", UseApplySoundToProcess);
+}
+
+void CharacterStatusesConfig::Read(Engine::AssetReader& in) {
+  in("_characterStatusElementTemplate", CharacterStatusElementTemplate);
+  in("_statuses", Statuses);
+}
+
+const CharacterStatusConfigData* CharacterStatusesConfig::GetCharacterStatusConfigData(CharacterStatusType type) const {
+  for (const CharacterStatusConfigData& row : Statuses) {
+    if (row.StatusType == type) return &row;
+  }
+  Engine::Log::Error("Не удалось получить данные конфига статуса персонажа с типом {0}", Engine::EnumName(type));
+  return nullptr;
+}
+
+}  // namespace Core::CharacterStatuses

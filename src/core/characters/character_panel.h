@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/character_statuses/character_statuses_panel.h"
+#include "core/characters/health_panel.h"
+#include "engine/ui/canvas.h"
+
+namespace Core::Characters {
+
+/// What floats over a character: its health bar and its statuses.
+class CharacterPanel : public Engine::Component {
+ public:
+  Engine::Ref<Characters::HealthPanel> HealthPanel;
+  Engine::Ref<CharacterStatuses::CharacterStatusesPanel> StatusesPanel;
+
+  void Read(Engine::AssetReader& in) override;
+
+  void SetActive(bool value) { _panelGO->SetActive(value); }
+  void SetOrder(int order) { _canvas->SortingOrder = order; }
+
+ private:
+  Engine::Ref<Engine::Canvas> _canvas;
+  Engine::Ref<Engine::Object> _panelGO;
+};
+
+}  // namespace Core::Characters
