@@ -1,8 +1,6 @@
 #include "core/effects/configs.h"
 
-#include <algorithm>
-
-#include "engine/core/log.h"
+#include "common/utils/lookup.h"
 #include "engine/render/trail_renderer.h"
 
 namespace Core::Effects {
@@ -21,10 +19,8 @@ void EffectsConfig::Read(Engine::AssetReader& in) {
 }
 
 const EffectConfigData* EffectsConfig::GetEffectConfigData(EffectType type) const {
-  const auto row = std::ranges::find(EffectConfigsData, type, &EffectConfigData::EffectType);
-  if (row != EffectConfigsData.end()) return &*row;
-  Engine::Log::Error("Не удалось получить данные конфига эффекта по типу {0}", Engine::EnumName(type));
-  return nullptr;
+  return Common::FindRowOrLog(EffectConfigsData, &EffectConfigData::EffectType, type,
+                              "Не удалось получить данные конфига эффекта по типу {0}");
 }
 
 Engine::Template<> EffectsConfig::GetEffectTemplate(EffectType type) const {

@@ -1,0 +1,90 @@
+#include "engine/render/particle_system.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "engine/render/trail_renderer.h"
+#include "support/headless.h"
+#include "support/recording_painter.h"
+
+namespace Engine {
+namespace {
+
+using Testing::RecordingPainter;
+
+/// One spark, thrown to the right after half a second, that lives for a second.
+Ref<Object> MakeSpark(Testing::Headless& engine, const std::string& keys = "") {
+  return engine.Make(R"({"components": {"ParticleSystem": {)" + keys + R"("emitters": [
+    {"sprites": ["effects/star"], "delay": 0.5, "life": 1, "speed": 2, "direction": 0, "spread": 0}]}}})");
+}
+
+std::vector<Vec2> Sparks(Object& effect) { return RecordingPainter::Of(effect).Sprites; }
+
+TEST(ParticleSystem, RemovesItsObjectAfterTheLastParticleAndLeavesTheGamesDiceAlone) {
+  Testing::Headless engine({.Seed = 7});
+  const Ref<Object> effect = MakeSpark(engine);
+
+  engine.Wait(0.4f);
+  EXPECT_TRUE(Sparks(*effect).empty());
+  engine.Wait(1);
+  EXPECT_EQ(Sparks(*effect).size(), 1u);
+  engine.Wait(0.2f);
+
+  EXPECT_FALSE(effect);
+  EXPECT_EQ(Random::Value(), RandomStream(7).Value());
+}
+
+TEST(ParticleSystem, TakesThePlaceAndAimGivenAfterItWasMadeAndThenStaysUnlessItFollows) {
+  const std::pair<std::string, Vec2> cases[] = {
+      {"", {6, 0}}, {R"("aimed": true,)", {5, 1}}, {R"("follows": true,)", {10, 0}}};
+  for (const auto& [keys, expected] : cases) {
+    Testing::Headless engine;
+    const Ref<Object> effect = MakeSpark(engine, keys);
+    effect->SetPosition({5, 0});
+    effect->SetRight({0, 1});
+    engine.Wait(0.5f);
+    effect->SetPosition({9, 0});
+    engine.Wait(0.5f);
+
+    EXPECT_LT(glm::distance(Sparks(*effect).at(0), expected), 0.05f) << keys;
+  }
+}
+
+TEST(ParticleSystem, OneThatIsKeptPlaysOnlyWhenToldAndIsCutShortByHiding) {
+  Testing::Headless engine;
+  const Ref<Object> effect = MakeSpark(engine, R"("playOnAwake": false, "removesObject": false,)");
+  auto& particles = *effect->Get<ParticleSystem>();
+  const auto showsAfterReappearing = [&] {
+    effect->SetActive(false);
+    effect->SetActive(true);
+    engine.Wait(0.7f);
+    return !Sparks(*effect).empty();
+  };
+
+  particles.Play();
+  EXPECT_FALSE(showsAfterReappearing());
+  particles.PlayOnAwake = true;
+  EXPECT_TRUE(showsAfterReappearing());
+  engine.Wait(5);
+  EXPECT_TRUE(effect);
+}
+
+TEST(TrailRenderer, CoversTheLastStretchOfThePathAndFadesOnceItStops) {
+  Testing::Headless engine;
+  const Ref<Object> arrow = engine.Make(R"({"components": {"TrailRenderer": {"time": 0.5, "emitting": true}}})");
+  for (int frame = 1; frame <= 60; ++frame) {
+    arrow->SetPosition({frame / 6.0f, 0});
+    engine.Step();
+  }
+  const std::vector<Vertex> ribbon = RecordingPainter::Of(*arrow).Vertices;
+  ASSERT_FALSE(ribbon.empty());
+  EXPECT_NEAR(ribbon.front().Position.x, 5, 0.2f);
+  EXPECT_NEAR(ribbon.back().Position.x, 10, 0.01f);
+
+  arrow->Get<TrailRenderer>()->Emitting = false;
+  engine.Wait(0.6f);
+  EXPECT_TRUE(RecordingPainter::Of(*arrow).Vertices.empty());
+}
+
+}  // namespace
+}  // namespace Engine
