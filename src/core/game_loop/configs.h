@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/screens/configs.h"
+#include "common/ui/ui_animation_config.h"
 #include "core/game_loop/reward_data.h"
 #include "core/game_loop/wave_configs.h"
 #include "engine/assets/sprite.h"
@@ -71,7 +71,7 @@ struct LocationConfig : Engine::Config {
 
 /// The wave banner swoops in, changes its text and goes back.
 struct ChangeWaveUIAnimationConfig : Common::BaseUIAnimationConfig {
-  static constexpr std::string_view FullName = "Core.GameLoop.Configs.UIAnimations.ChangeWaveUIAnimationConfig";
+  static constexpr std::string_view TypeName = "Core.GameLoop.Configs.UIAnimations.ChangeWaveUIAnimationConfig";
 
   float AnimationInDuration = 0.8f;
   Engine::Vec2 TargetPosition{0, -300};
@@ -85,7 +85,7 @@ struct ChangeWaveUIAnimationConfig : Common::BaseUIAnimationConfig {
 
 /// The glow behind the result turns and pulses.
 struct GlowRotationUIAnimationConfig : Common::BaseUIAnimationConfig {
-  static constexpr std::string_view FullName = "Core.GameLoop.Configs.UIAnimations.GlowRotationUIAnimationConfig";
+  static constexpr std::string_view TypeName = "Core.GameLoop.Configs.UIAnimations.GlowRotationUIAnimationConfig";
 
   float RotationDuration = 2;
   float ScaleDuration = 0.8f;
@@ -95,7 +95,7 @@ struct GlowRotationUIAnimationConfig : Common::BaseUIAnimationConfig {
 };
 
 /// The locations, and the pace of a run. Delays are seconds, and speeds world units a second.
-struct GameLoopConfig : Engine::Config {
+struct GameLoopConfig : Common::ConfigWithUIAnimations {
   float WaveStartDelay = 0.5f;  // also before a wave's reward and before the result
   float WaveStartDelayOnCameraMoveMiddle = 0.7f;
   float WaveStartDelayAfterCameraMove = 0.7f;
@@ -109,15 +109,10 @@ struct GameLoopConfig : Engine::Config {
 
   const RewardConfig* GetRewardConfig(RewardType type) const;
   const DifficultyConfig* GetDifficultyConfig(DifficultyType type) const;
-  template <class T>
-  const T* GetUIAnimationConfig() const {
-    return Common::FindUIAnimationConfig<T>(_uiAnimationConfigs);
-  }
 
  private:
   std::vector<const RewardConfig*> _rewardConfigs;
   std::vector<const DifficultyConfig*> _difficultyConfigs;
-  std::vector<const Common::BaseUIAnimationConfig*> _uiAnimationConfigs;
 };
 
 }  // namespace Core::GameLoop
