@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -32,8 +32,7 @@ inline constexpr bool IsLink = std::is_pointer_v<T>;
 class AssetReader {
  public:
   /// `owner` is the object from which references are looked up, when a component is being read.
-  AssetReader(const AssetNode& node, std::string_view file, Object* owner = nullptr)
-      : _node(&node), _file(file), _owner(owner) {}
+  explicit AssetReader(const AssetNode& node, Object* owner = nullptr) : _node(&node), _owner(owner) {}
 
   /// A missing key leaves the field at its default, except that a link must be there.
   template <class T>
@@ -77,13 +76,14 @@ class AssetReader {
   /// Fails on the first key that `Member` was never asked for.
   void RejectUnknownKeys() const;
 
+  /// The file and the key.
+  const std::string& Place() const;
   Object* Owner() const { return _owner; }
 
  private:
   void Expect(bool isSo, std::string_view what) const;
 
   const AssetNode* _node;
-  std::string_view _file;
   Object* _owner;
   std::vector<bool> _isMemberRead;
 };

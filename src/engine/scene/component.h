@@ -34,7 +34,7 @@ class Component : public Tracked {
   /// Names the component's keys in a template.
   virtual void Read(AssetReader&) {}
 
-  /// Once, when the whole template's references are set, whether or not the object is active.
+  /// Once, when the whole template's references are set, active or not, and after the components below it.
   virtual void OnCreate() {}
   /// Whenever `IsLive` changes, destruction included.
   virtual void OnEnable() {}
@@ -69,12 +69,15 @@ class Component : public Tracked {
  private:
   friend class Object;
   friend class Stage;
+  friend class TemplateBuilder;
 
   Object* _owner = nullptr;
   std::uint8_t _phases = 0;        // one bit for each `Phase` that the class overrides
   std::uint8_t _listedPhases = 0;  // those in whose list the stage holds it now
   bool _isEnabled = true;
   bool _isLive = false;
+  bool _isCreated = false;
+  bool _knowsItIsLive = false;  // which of `OnEnable` and `OnDisable` it heard last
   bool _isStarted = false;
 };
 

@@ -122,6 +122,8 @@ class Object final : public Tracked {
   Vec2 AnchorPoint() const;
   void MarkMoved();
   void RefreshActive();
+  void PropagateActive();
+  std::vector<Component*> AllComponents() const;
 
   std::string _name;
   std::string _layer = "Default";

@@ -25,7 +25,7 @@ class Tween {
   /// The default is `Ease::OutQuad`.
   Tween SetEase(Ease ease) const;
   Tween SetEase(const Curve& curve) const;
-  /// `count` is the number of legs. A tween inside a sequence cannot loop for ever.
+  /// `count` is the number of legs. A sequence always restarts, and what is inside one cannot loop for ever.
   Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
 
   /// After each change of the value, the last included.

@@ -20,10 +20,7 @@ class Canvas : public Component {
 };
 
 /// Beside a screen canvas, lets what that canvas sorts be touched.
-class TouchReceiver : public Component {
- public:
-  void Present(DrawState& state) override;
-};
+class TouchReceiver : public Component {};
 
 /// Fades everything at and below its object.
 class CanvasGroup : public Component {

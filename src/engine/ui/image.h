@@ -22,7 +22,6 @@ class Image : public Renderer {
   float _borderScale = 1;                     // "borderScale"
   bool _keepsAspect = false;                  // "keepAspect": fits the sprite inside the rectangle
   bool _blocksTouch = false;                  // "blocksTouch": for dimmers and panels
-  bool _isDisabled = false;
 };
 
 }  // namespace Engine

@@ -14,7 +14,7 @@ class InputField : public Component {
   void Present(DrawState& state) override;
 
   const std::string& GetText() const { return _text; }
-  /// Appends the text; a '\b' in it takes back one letter.
+  /// Appends what is plain ASCII in the text; a '\b' in it takes back one letter.
   void Type(std::string_view text);
 
  private:
