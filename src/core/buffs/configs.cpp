@@ -1,6 +1,6 @@
 #include "core/buffs/configs.h"
 
-#include "engine/core/log.h"
+#include "common/utils/lookup.h"
 
 namespace Core::Buffs {
 
@@ -138,7 +138,19 @@ void BuffRarityConfigData::Read(Engine::AssetReader& in) {
   in("_name", Name);
 }
 
+ENGINE_CONFIG(ChooseBuffScreenBoughtUIAnimationConfig);
+
+void ChooseBuffScreenBoughtUIAnimationConfig::Read(Engine::AssetReader& in) {
+  in("_fadeInDuration", FadeInDuration);
+  in("_moveDuration", MoveDuration);
+  in("_scaleDuration", ScaleDuration);
+  in("_scale", Scale);
+  in("_afterMoveDelay", AfterMoveDelay);
+  in("_fadeOutDuration", FadeOutDuration);
+}
+
 void BuffsConfig::Read(Engine::AssetReader& in) {
+  ConfigWithUIAnimations::Read(in);
   in("_freeBuffChance", FreeBuffChance);
   in("_refreshBuffsCost", RefreshBuffsCost);
   in("_refreshBuffsCostStep", RefreshBuffsCostStep);
@@ -152,20 +164,15 @@ void BuffsConfig::Read(Engine::AssetReader& in) {
 }
 
 const BuffConfig* BuffsConfig::GetBuffConfig(BuffTypeData buffTypeData) const {
-  for (const BuffConfig* buff : BuffConfigs) {
-    if (buff->BuffTypeData == buffTypeData) return buff;
-  }
+  if (const BuffConfig* buff = Common::FindRow(BuffConfigs, &BuffConfig::BuffTypeData, buffTypeData)) return buff;
   Engine::Log::Error("Не удалось получить конфиг бафа по типу {0} и номером бафа в типе {1}",
                      Engine::EnumName(buffTypeData.BuffType), buffTypeData.BuffNumberInType);
   return nullptr;
 }
 
 const BuffRarityConfigData* BuffsConfig::GetBuffRarityConfigData(BuffRarityType type) const {
-  for (const BuffRarityConfigData& row : RarityConfigsData) {
-    if (row.RarityType == type) return &row;
-  }
-  Engine::Log::Error("Не удалось получить данные конфига редкости бафа по типу {0}", Engine::EnumName(type));
-  return nullptr;
+  return Common::FindRowOrLog(RarityConfigsData, &BuffRarityConfigData::RarityType, type,
+                              "Не удалось получить данные конфига редкости бафа по типу {0}");
 }
 
 }  // namespace Core::Buffs

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/ui_animation_config.h"
 #include "core/buffs/buff_type_data.h"
 #include "engine/assets/config.h"
 #include "engine/assets/sprite.h"
@@ -133,8 +134,23 @@ struct BuffRarityConfigData {
   void Read(Engine::AssetReader& in);
 };
 
+/// How a bought card takes the stage. Times are seconds.
+struct ChooseBuffScreenBoughtUIAnimationConfig : Common::BaseUIAnimationConfig {
+  static constexpr std::string_view TypeName =
+      "Core.Buffs.UIAnimations.Configs.ChooseBuffScreenBoughtUIAnimationConfig";
+
+  float FadeInDuration = 0.5f;  // in which the offers fade away
+  float MoveDuration = 1;
+  float ScaleDuration = 1.3f;
+  float Scale = 1.3f;
+  float AfterMoveDelay = 1;
+  float FadeOutDuration = 0.3f;
+
+  void Read(Engine::AssetReader& in) override;
+};
+
 /// The catalogue, and the tuning of the shop.
-struct BuffsConfig : Engine::Config {
+struct BuffsConfig : Common::ConfigWithUIAnimations {
   float FreeBuffChance = 0.1f;  // that one offer of a draw is free
   int RefreshBuffsCost = 50;
   int RefreshBuffsCostStep = 50;  // how much more each further re-draw costs
