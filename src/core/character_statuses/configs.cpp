@@ -1,5 +1,6 @@
 #include "core/character_statuses/configs.h"
 
+#include "common/utils/lookup.h"
 #include "core/character_statuses/character_statuses_panel.h"
 
 namespace Core::CharacterStatuses {
@@ -18,11 +19,8 @@ void CharacterStatusesConfig::Read(Engine::AssetReader& in) {
 }
 
 const CharacterStatusConfigData* CharacterStatusesConfig::GetCharacterStatusConfigData(CharacterStatusType type) const {
-  for (const CharacterStatusConfigData& row : Statuses) {
-    if (row.StatusType == type) return &row;
-  }
-  Engine::Log::Error("Не удалось получить данные конфига статуса персонажа с типом {0}", Engine::EnumName(type));
-  return nullptr;
+  return Common::FindRowOrLog(Statuses, &CharacterStatusConfigData::StatusType, type,
+                              "Не удалось получить данные конфига статуса персонажа с типом {0}");
 }
 
 }  // namespace Core::CharacterStatuses

@@ -1,5 +1,6 @@
 #include "core/characters/configs.h"
 
+#include "common/utils/lookup.h"
 #include "engine/skeleton/skeleton_animation.h"
 
 namespace Core::Characters {
@@ -22,11 +23,8 @@ void CharactersConfig::Read(Engine::AssetReader& in) {
 
 const CharacterAnimationConfigData* CharactersConfig::GetCharacterAnimationConfigData(
     CharacterAnimationType type) const {
-  for (const CharacterAnimationConfigData& row : AnimationConfigsData) {
-    if (row.AnimationType == type) return &row;
-  }
-  Engine::Log::Error("Не удалось получить данные конфиг противника по типу {0}", Engine::EnumName(type));
-  return nullptr;
+  return Common::FindRowOrLog(AnimationConfigsData, &CharacterAnimationConfigData::AnimationType, type,
+                              "Не удалось получить данные конфиг противника по типу {0}");
 }
 
 void CharactersConfig::Play(Engine::SkeletonAnimation& skeleton, CharacterAnimationType type) const {

@@ -26,9 +26,6 @@ struct HitData {
   bool IsHeadshot() const { return BoneType == CharacterBoneType::Head; }
 };
 
-/// `factor` times `value`, cut toward zero and kept within an int.
-int Scaled(int value, float factor);
-
 /// Rolls for a critical hit, and gives the record's `Damage`, `BoneType` and `IsCrit`. A hit on the head deals the
 /// critical damage whatever the roll.
 HitData RollHit(int damage, float critChance, float critDamageMultiplier,

@@ -1,5 +1,6 @@
 #include "core/damage_texts/configs.h"
 
+#include "common/utils/lookup.h"
 #include "core/damage_texts/damage_text_panel.h"
 
 namespace Core::DamageTexts {
@@ -28,11 +29,8 @@ void DamageTextConfig::Read(Engine::AssetReader& in) {
 }
 
 const DamageTextTypedConfigData* DamageTextConfig::GetDamageTextConfigData(DamageTextType type) const {
-  for (const DamageTextTypedConfigData& row : DamageTextTypedConfigsData) {
-    if (row.DamageTextType == type) return &row;
-  }
-  Engine::Log::Error(MissingRowMessage, Engine::EnumName(type));
-  return nullptr;
+  return Common::FindRowOrLog(DamageTextTypedConfigsData, &DamageTextTypedConfigData::DamageTextType, type,
+                              MissingRowMessage);
 }
 
 void MultiKillConfigData::Read(Engine::AssetReader& in) {
@@ -46,11 +44,8 @@ void MultiKillCounterConfig::Read(Engine::AssetReader& in) {
 }
 
 const MultiKillConfigData* MultiKillCounterConfig::GetDamageTextConfigData(int count) const {
-  for (const MultiKillConfigData& row : MultiKillConfigsData) {
-    if (row.KillCount == count) return &row;
-  }
-  if (count >= LeastNamedKillCount) Engine::Log::Error(MissingRowMessage, count);
-  return nullptr;
+  if (count < LeastNamedKillCount) return Common::FindRow(MultiKillConfigsData, &MultiKillConfigData::KillCount, count);
+  return Common::FindRowOrLog(MultiKillConfigsData, &MultiKillConfigData::KillCount, count, MissingRowMessage);
 }
 
 }  // namespace Core::DamageTexts

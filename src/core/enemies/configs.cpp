@@ -1,5 +1,6 @@
 #include "core/enemies/configs.h"
 
+#include "common/utils/lookup.h"
 #include "core/enemies/enemy_arrow_view.h"
 #include "core/enemies/enemy_view.h"
 
@@ -81,11 +82,8 @@ void EnemiesConfig::Read(Engine::AssetReader& in) {
 }
 
 const EnemyConfig* EnemiesConfig::GetEnemyConfig(EnemyType type) const {
-  for (const EnemyConfig* config : EnemyConfigs) {
-    if (config->EnemyType == type) return config;
-  }
-  Engine::Log::Error("Не удалось получить конфиг противника по типу {0}", Engine::EnumName(type));
-  return nullptr;
+  return Common::FindRowOrLog(EnemyConfigs, &EnemyConfig::EnemyType, type,
+                              "Не удалось получить конфиг противника по типу {0}");
 }
 
 }  // namespace Core::Enemies

@@ -1,5 +1,6 @@
 #include "core/enemies/enemy_physic_view.h"
 
+#include "common/utils/saturate.h"
 #include "core/shooting/arrow_view.h"
 #include "engine/core/random.h"
 
@@ -16,7 +17,7 @@ void AddBuffs(HitData& hit, const Shooting::ArrowView& arrow) {
   hit.FreezeDuration = arrow.FreezeDuration;
   hit.FreezePercent = arrow.FreezePercent;
   hit.BurnDuration = arrow.BurnDuration;
-  hit.BurnDamage = std::max(1, Characters::Scaled(arrow.Damage, arrow.BurnDamagePercent));
+  hit.BurnDamage = std::max(1, Common::ScaleInt(arrow.Damage, arrow.BurnDamagePercent));
   hit.StunDuration = Engine::Random::Value() < arrow.StunChancePercent ? arrow.StunDuration : 0;
   hit.VampirePercent = arrow.VampirePercent;
   hit.LightingStrikeChance = arrow.LightingStrikeChance;
