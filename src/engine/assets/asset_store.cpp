@@ -148,6 +148,10 @@ const TemplateAsset& AssetStore::GetTemplate(const std::string& path, const Asse
   return _templates[path] = std::move(asset);
 }
 
+AssetNode::Pointer AssetStore::ParseTemplate(std::string_view json, const std::string& name) {
+  return Merge(nullptr, ParseAsset(json, name), "templates/");
+}
+
 Sprite AssetStore::AddSprite(SpriteAsset sprite) {
   sprite.Id = static_cast<int>(_sprites.size());
   const SpriteAsset& stored = _sprites.emplace_back(std::move(sprite));

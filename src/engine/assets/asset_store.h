@@ -29,6 +29,8 @@ class AssetStore : public Module<AssetStore> {
   /// Reads a config that is written in place.
   const Config& AddConfig(AssetReader& in, Detail::ConfigFactory byDefault);
   const TemplateAsset& GetTemplate(const std::string& path, const AssetReader* referrer);
+  /// A template that is not in a file, with what it extends merged in.
+  AssetNode::Pointer ParseTemplate(std::string_view json, const std::string& name);
   Sprite GetSprite(const std::string& name, const AssetReader* referrer);
   NamedList<Sprite> GetSpriteParts(const std::string& name, const AssetReader* referrer);
   std::filesystem::path Locate(const std::string& file, const AssetReader* referrer);

@@ -1,0 +1,3 @@
+#include "engine/platform/window.h"
+
+int main() { return Engine::RunInWindow({.Title = "Quiverhold", .Icon = "ui/window_icon", .FirstScene = "loading"}); }

@@ -1,0 +1,162 @@
+#include "engine/render/draw_list.h"
+
+#include <array>
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+namespace {
+
+SDL_Color ToBytes(Color color) {
+  const auto byte = [](float share) { return static_cast<Uint8>(share > 0 ? std::min(share, 1.0f) * 255 + 0.5f : 0); };
+  return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
+}
+
+SDL_Rect ToPixels(const Rect& rect) {
+  const glm::ivec2 min = glm::round(rect.Min), max = glm::round(rect.Max);
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+float ScaleOf(const Affine& transform) { return std::sqrt(std::abs(transform.Determinant())); }
+
+}  // namespace
+
+void DrawList::Build(const Rect& viewport) {
+  _viewport = viewport;
+  _vertices.clear();
+  _indices.clear();
+  _batches.clear();
+
+  const Vec2 scale = viewport.Size() / Screen::Size();
+  const Affine screenToWindow = Affine::From({viewport.Min.x, viewport.Max.y}, 0, {scale.x, -scale.y});
+  _textures.BeginFrame(scale.y);
+  _presentation.Gather();
+  const Camera* camera = _presentation.Camera;
+  _background = camera ? camera->Background : Color{0, 0, 0, 1};
+  const Affine worldToWindow = camera ? screenToWindow * camera->Projection() : Affine{};
+
+  for (const Presentation::Item& item : _presentation.Items()) {
+    const DrawState& state = item.State;
+    if (!item.Picture || state.Tint.A <= 0 || (!state.IsOnScreen && !camera)) continue;
+    const Affine& toWindow = state.IsOnScreen ? screenToWindow : worldToWindow;
+    _clip = state.Clip ? viewport.Intersection(toWindow.Bounds(*state.Clip)) : viewport;
+    if (_clip.Size().x < 1 || _clip.Size().y < 1) continue;
+    _toWindow = toWindow * state.Nudge;
+    _view = _toWindow.Inverse().Bounds(_clip);
+    _tint = state.Tint;
+    item.Picture->Draw(*this);
+  }
+}
+
+void DrawList::Submit(SDL_Renderer& renderer) const {
+  SDL_RenderSetClipRect(&renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+  SDL_RenderClear(&renderer);
+  if (const SDL_Color back = ToBytes(_background); back.r || back.g || back.b) {
+    const SDL_Rect viewport = ToPixels(_viewport);
+    SDL_SetRenderDrawColor(&renderer, back.r, back.g, back.b, 255);
+    SDL_RenderFillRect(&renderer, &viewport);
+  }
+
+  for (auto batch = _batches.begin(); batch != _batches.end(); ++batch) {
+    const bool isLast = batch + 1 == _batches.end();
+    const std::size_t vertexEnd = isLast ? _vertices.size() : batch[1].FirstVertex;
+    const std::size_t indexEnd = isLast ? _indices.size() : batch[1].FirstIndex;
+    const SDL_Rect clip = ToPixels(batch->Clip);
+    SDL_RenderSetClipRect(&renderer, &clip);
+    SDL_RenderGeometry(&renderer, batch->Texture, &_vertices[batch->FirstVertex],
+                       static_cast<int>(vertexEnd - batch->FirstVertex), &_indices[batch->FirstIndex],
+                       static_cast<int>(indexEnd - batch->FirstIndex));
+  }
+}
+
+bool DrawList::IsVisible(const Affine& transform, const Rect& area, Color tint) const {
+  return tint.A > 0 && transform.Determinant() != 0 && _view.Overlaps(transform.Bounds(area));
+}
+
+SDL_Color DrawList::Tinted(Color color) const { return ToBytes(color * _tint); }
+
+int DrawList::JoinBatch(const TextureRegion* region) {
+  SDL_Texture* texture = region ? region->Texture.get() : nullptr;
+  const Batch* last = _batches.empty() ? nullptr : &_batches.back();
+  if (!last || last->Clip != _clip || (last->Texture != texture && (region || !last->HasWhiteSpot))) {
+    _batches.push_back({texture, region && region->IsShared, _clip, _vertices.size(), _indices.size()});
+  }
+  return static_cast<int>(_vertices.size() - _batches.back().FirstVertex);
+}
+
+void DrawList::AddQuad(const TextureRegion& region, const Affine& toWindow, const Rect& place, const Rect& art,
+                       Color color) {
+  if (!region.Texture) return;
+  const int first = JoinBatch(&region);
+  const SDL_Color bytes = Tinted(color);
+  const Vec2 uvMin = region.UvAt(art.Min), uvMax = region.UvAt(art.Max);
+  const auto corner = [&](float x, float y, float u, float v) {
+    const Vec2 point = toWindow.Point({x, y});
+    _vertices.push_back({{point.x, point.y}, bytes, {u, v}});
+  };
+  corner(place.Min.x, place.Min.y, uvMin.x, uvMin.y);
+  corner(place.Max.x, place.Min.y, uvMax.x, uvMin.y);
+  corner(place.Max.x, place.Max.y, uvMax.x, uvMax.y);
+  corner(place.Min.x, place.Max.y, uvMin.x, uvMax.y);
+  _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void DrawList::DrawSprite(Sprite sprite, const Affine& transform, Color tint) {
+  if (!sprite) return;
+  const Affine fromArt = transform * Affine::From(-sprite->Pivot / PixelsPerUnit, 0, Vec2(1 / PixelsPerUnit));
+  if (!IsVisible(fromArt, {Vec2(0), sprite->Size}, tint)) return;
+  const Affine toWindow = _toWindow * fromArt;
+  const TextureRegion& region = _textures.ForSprite(*sprite, ScaleOf(toWindow));
+  AddQuad(region, toWindow, region.Area, region.Area, tint);
+}
+
+void DrawList::DrawSprite(Sprite sprite, const Affine& transform, const Rect& area, Color tint, float borderScale) {
+  if (!sprite || !IsVisible(transform, area, tint)) return;
+  const Affine toWindow = _toWindow * transform;
+
+  if (!sprite->IsSliced()) {
+    const Vec2 stretch = area.Size() / sprite->Size;
+    const TextureRegion& region = _textures.ForSprite(*sprite, ScaleOf(toWindow) * std::sqrt(stretch.x * stretch.y));
+    const Rect place{area.Min + region.Area.Min * stretch, area.Min + region.Area.Max * stretch};
+    return AddQuad(region, toWindow, place, region.Area, tint);
+  }
+
+  // Borders that do not fit are squeezed.
+  const TextureRegion& region = _textures.ForSprite(*sprite, ScaleOf(toWindow) * borderScale);
+  const Vec2 scale = glm::min(Vec2(borderScale), area.Size() / glm::max(sprite->SliceMin + sprite->SliceMax, 1.0f));
+  const std::array places{area.Min, area.Min + sprite->SliceMin * scale, area.Max - sprite->SliceMax * scale, area.Max};
+  const std::array cuts{Vec2(0), sprite->SliceMin, sprite->Size - sprite->SliceMax, sprite->Size};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const auto cell = [&](const std::array<Vec2, 4>& lines) {
+        return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+      };
+      const Rect place = cell(places);
+      if (place.Size().x > 0 && place.Size().y > 0) AddQuad(region, toWindow, place, cell(cuts), tint);
+    }
+  }
+}
+
+void DrawList::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (indices.empty()) return;
+  const int first = JoinBatch(nullptr);
+  const Vec2 white = Atlas::WhiteUv();
+  for (const Vertex& vertex : vertices) {
+    const Vec2 point = _toWindow.Point(vertex.Position);
+    _vertices.push_back({{point.x, point.y}, Tinted(vertex.Color), {white.x, white.y}});
+  }
+  for (const int index : indices) _indices.push_back(first + index);
+}
+
+void DrawList::DrawGlyph(char32_t letter, const Affine& transform, Vec2 origin, float size, float outline,
+                         Color color) {
+  const Affine toWindow = _toWindow * transform * Affine::From(origin, 0, Vec2(size));
+  const TextureRegion& region = _textures.ForGlyph(letter, ScaleOf(toWindow), outline);
+  AddQuad(region, toWindow, region.Area, region.Area, color);
+}
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include "engine/render/painter.h"
+#include "engine/render/presentation.h"
+#include "engine/render/texture_cache.h"
+
+namespace Engine {
+
+/// One picture as triangles, in as few batches as its textures and clips allow.
+class DrawList final : public Painter {
+ public:
+  explicit DrawList(TextureCache& textures) : _textures(textures) {}
+
+  /// `viewport` is where the screen lies in the window, in its pixels from the top left.
+  void Build(const Rect& viewport);
+  void Submit(SDL_Renderer& renderer) const;
+  int BatchCount() const { return static_cast<int>(_batches.size()); }
+
+  Rect View() const override { return _view; }
+  float PixelSize() const override { return 1 / _toWindow.X.x; }
+  void DrawSprite(Sprite sprite, const Affine& transform, Color tint) override;
+  void DrawSprite(Sprite sprite, const Affine& transform, const Rect& area, Color tint, float borderScale) override;
+  void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) override;
+  void DrawGlyph(char32_t letter, const Affine& transform, Vec2 origin, float size, float outline,
+                 Color color) override;
+
+ private:
+  struct Batch {
+    SDL_Texture* Texture;
+    bool HasWhiteSpot;
+    Rect Clip;
+    std::size_t FirstVertex, FirstIndex;
+  };
+
+  bool IsVisible(const Affine& transform, const Rect& area, Color tint) const;
+  /// Returns the number, within the batch, of the next vertex.
+  int JoinBatch(const TextureRegion* region);
+  void AddQuad(const TextureRegion& region, const Affine& toWindow, const Rect& place, const Rect& art, Color color);
+  SDL_Color Tinted(Color color) const;
+
+  TextureCache& _textures;
+  Presentation _presentation;
+  Rect _viewport;
+  Color _background;
+  std::vector<SDL_Vertex> _vertices;
+  std::vector<int> _indices;
+  std::vector<Batch> _batches;
+
+  // For the renderer that is drawing now.
+  Affine _toWindow;
+  Rect _view;
+  Rect _clip;  // in the window
+  Color _tint;
+};
+
+}  // namespace Engine

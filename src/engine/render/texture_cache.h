@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <unordered_map>
+
+#include "engine/render/atlas.h"
+#include "engine/render/raster_worker.h"
+
+namespace Engine {
+
+/// Keeps art and letters on the graphics card at about the sizes at which they are shown. All art is warmed up at one
+/// likely size in the background; any other size is ordered when it is first wanted, and the nearest stands in for it
+/// until it is ready.
+class TextureCache {
+ public:
+  /// A patient cache makes each size on the spot instead, for a picture that must be sharp at once.
+  TextureCache(SDL_Renderer& renderer, bool isPatient) : _atlas(renderer), _isPatient(isPatient) {}
+
+  /// `screenScale` is the window's pixels to one logical pixel.
+  void BeginFrame(float screenScale);
+
+  /// `density` is the window's pixels to one of the art's. A region is good until the next call.
+  const TextureRegion& ForSprite(const SpriteAsset& sprite, float density);
+  const TextureRegion& ForGlyph(char32_t letter, float pixelSize, float outline);
+  void Clear();
+
+ private:
+  struct Version {
+    float Density;
+    TextureRegion Region;
+    long LastUsedFrame = 0;
+  };
+
+  struct SpriteEntry {
+    std::vector<Version> Versions;  // by density
+    bool IsOrdered = false;
+  };
+
+  float StepAbove(float density) const;
+  float WarmDensity(const SpriteAsset& sprite) const;
+  bool IsLarge(const SpriteAsset& sprite, float density) const;
+  void Store(const SpriteAsset& sprite, float density, const Bitmap& bitmap);
+  void WarmUp();
+  void DropUnusedLargeArt();
+  bool HasTimeLeft() const;
+
+  Atlas _atlas;
+  bool _isPatient;
+  float _screenScale = 1;
+  long _frame = 0;
+  std::chrono::steady_clock::time_point _frameStart;
+
+  std::vector<SpriteEntry> _sprites;  // by id
+  std::size_t _warmedSprites = 0;
+  char32_t _nextLetterToWarm = '!';
+  std::unordered_map<std::uint64_t, std::vector<Version>> _glyphs;  // by letter and outline
+  RasterWorker _worker;
+};
+
+}  // namespace Engine

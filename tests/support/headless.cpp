@@ -1,0 +1,105 @@
+#include "support/headless.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/assets/asset_store.h"
+#include "engine/platform/display.h"
+#include "engine/platform/window.h"
+
+namespace Testing {
+
+TemporaryFolder::TemporaryFolder() {
+  std::string name = (std::filesystem::temp_directory_path() / "quiverhold-XXXXXX").string();
+  if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
+  _path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(_path, ignored);
+}
+
+Headless::Headless(HeadlessOptions options) : _options(std::move(options)) {
+  if (_options.Saves.empty()) _options.Saves = _temporarySaves.emplace().Path();
+  if (_options.Assets.empty()) _options.Assets = Engine::ProgramFolder() / "assets";
+  Restart();
+}
+
+Headless::~Headless() {
+  _display.reset();
+  _app.reset();
+}
+
+void Headless::Restart() {
+  _display.reset();
+  _app.reset();
+  _app = std::make_unique<Engine::Application>(
+      Engine::ApplicationOptions{.AssetsFolder = _options.Assets,
+                                 .DataFolder = _options.Saves,
+                                 .Seed = _options.Seed,
+                                 .WindowSize = _options.Size,
+                                 .Journal =
+                                     [this](Engine::JournalKind kind, std::string_view text) {
+                                       Journal.push_back({kind, std::string(text)});
+                                     },
+                                 .AssetPatches = _options.Patches});
+}
+
+void Headless::Step() { Step(1.0f / static_cast<float>(_options.Fps)); }
+
+void Headless::Step(float seconds) { _app->Step(seconds); }
+
+void Headless::Wait(float seconds) {
+  for (long frames = std::lround(static_cast<double>(seconds) * _options.Fps); frames > 0; --frames) Step();
+}
+
+bool Headless::WaitUntil(const std::function<bool()>& condition, float timeout) {
+  for (long frames = std::lround(static_cast<double>(timeout) * _options.Fps); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void Headless::Down(Engine::Vec2 position) {
+  _app->PointerDown(position);
+  Step();
+}
+
+void Headless::Move(Engine::Vec2 position) {
+  _app->PointerMove(position);
+  Step();
+}
+
+void Headless::Up() {
+  _app->PointerUp();
+  Step();
+}
+
+void Headless::Tap(Engine::Vec2 position) {
+  Down(position);
+  Up();
+}
+
+Engine::Ref<Engine::Object> Headless::Make(const std::string& json, Engine::Object* parent) {
+  const Engine::TemplateAsset asset{"Made", Engine::AssetStore::Get().ParseTemplate(json, "made.json"), nullptr};
+  return Engine::Template<>(asset).Instantiate(parent);
+}
+
+Engine::Display& Headless::Display() {
+  if (!_display) _display = std::make_unique<Engine::Display>(Engine::Display::Mode::Still, "", _options.Size);
+  return *_display;
+}
+
+void Headless::Shot(const std::filesystem::path& file) { Display().SavePng(file); }
+
+std::vector<std::string> Headless::Reported(Engine::JournalKind kind) const {
+  std::vector<std::string> texts;
+  for (const JournalEntry& entry : Journal) {
+    if (entry.Kind == kind) texts.push_back(entry.Text);
+  }
+  return texts;
+}
+
+}  // namespace Testing
