@@ -32,9 +32,9 @@ struct Job {
   std::function<void(const Path&)> Draw;
 };
 
-const auto& Heroes() { return Engine::LoadConfig<Core::Players::PlayersConfig>("configs/players"); }
-const auto& Enemies() { return Engine::LoadConfig<Core::Enemies::EnemiesConfig>("configs/enemies"); }
-const auto& Terrains() { return Engine::LoadConfig<Core::Terrains::TerrainsConfig>("configs/terrains"); }
+const auto& Heroes() { return Engine::LoadConfig<Core::Players::PlayersConfig>("configs/players_config"); }
+const auto& Enemies() { return Engine::LoadConfig<Core::Enemies::EnemiesConfig>("configs/enemies_config"); }
+const auto& Terrains() { return Engine::LoadConfig<Core::Terrains::TerrainsConfig>("configs/terrains_config"); }
 
 void DrawCast(const Path& file, bool showsHitZones) {
   constexpr int columns = 5;
@@ -49,7 +49,8 @@ void DrawCast(const Path& file, bool showsHitZones) {
     sheet.Label(count % columns, count / columns, caption);
     ++count;
   };
-  for (const auto* hero : Heroes().PlayerConfigs) stand(hero->PlayerViewTemplate.Instantiate()->Owner(), hero->HeroName);
+  for (const auto* hero : Heroes().PlayerConfigs)
+    stand(hero->PlayerViewTemplate.Instantiate()->Owner(), hero->HeroName);
   for (const auto* enemy : Enemies().EnemyConfigs) {
     stand(enemy->EnemyViewTemplate.Instantiate()->Owner(), std::string(Engine::EnumName(enemy->EnemyType)));
   }
@@ -103,7 +104,8 @@ class Strips {
     const auto object = _sheet.Stage().Make(fmt::format(R"({{
       "components": {{"SkeletonAnimation": {{"skeleton": "{}", "skin": "{}"}}}},
       "children": {{"Aim": {{"components": {{"AimBone": {{}}}}}}}}
-    }})", _skeleton, _skin));
+    }})",
+                                                        _skeleton, _skin));
     object->SetPosition(_sheet.Floor(column, _row));
     _sheet.Label(column, _row, caption);
     return *object->Get<SkeletonAnimation>();
