@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/storage/storage_data.h"
+
+namespace Meta::MenuLoop {
+
+/// The sequences of the hints that the menu shows or asks about. Each has the one step 1.
+namespace Hint {
+
+inline constexpr int PreviousShot = 4;  // of the tutorial battle
+inline constexpr int OpenHero = 7;
+inline constexpr int LevelUp = 8;
+inline constexpr int StartRun = 9;
+
+}  // namespace Hint
+
+/// The player is past this hint, or past the whole tutorial.
+inline bool IsHintDone(Core::Storage::MetaStorageData& progress, int sequence) {
+  return progress.IsTutorialComplete || progress.GetTutorialStorageData(sequence, 1).IsComplete;
+}
+
+}  // namespace Meta::MenuLoop
