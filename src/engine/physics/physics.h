@@ -14,8 +14,11 @@ struct RayHit {
 };
 
 Vec2 Gravity();
+/// Outside the fixed steps, bodies are shown at this share of their way through the last one.
+float StepShare();
 
-/// Everything that a ray meets, nearest first; with a layer, only what is on it.
+/// Everything that a ray meets, nearest first; with a layer, only what is on it. A ray that starts
+/// inside a collider meets it there.
 std::vector<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, std::string_view layer = {});
 std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius);
 

@@ -1,0 +1,43 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+#include "engine/physics/physics_world.h"
+
+namespace Engine::Physics {
+
+Vec2 Gravity() { return PhysicsWorld::Get().Config().Gravity; }
+
+float StepShare() { return PhysicsWorld::Get().StepShare(); }
+
+std::vector<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, std::string_view layer) {
+  PhysicsWorld& world = PhysicsWorld::Get();
+  const std::optional<int> onlyLayer = world.Config().FindLayer(layer);
+  const Vec2 end = origin + Normalized(direction) * distance;
+  const Rect reach{glm::min(origin, end), glm::max(origin, end)};
+
+  std::vector<RayHit> hits;
+  for (const ColliderEntry& entry : world.Colliders()) {
+    if ((!layer.empty() && entry.Layer != onlyLayer) || !Touch(reach, entry.Collider->Bounds())) continue;
+    if (const auto share = entry.Collider->WorldShape().Raycast(origin, end)) {
+      hits.push_back({entry.Collider, Lerp(origin, end, *share)});
+    }
+  }
+  std::ranges::stable_sort(hits, {}, [&](const RayHit& hit) { return glm::distance(origin, hit.Point); });
+  return hits;
+}
+
+std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius) {
+  const Shape circle{{center}, radius};
+  const Rect reach = circle.Bounds();
+
+  std::vector<Ref<Collider>> found;
+  for (const ColliderEntry& entry : PhysicsWorld::Get().Colliders()) {
+    if (Touch(reach, entry.Collider->Bounds()) && circle.Overlaps(entry.Collider->WorldShape())) {
+      found.emplace_back(entry.Collider);
+    }
+  }
+  return found;
+}
+
+}  // namespace Engine::Physics
