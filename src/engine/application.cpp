@@ -6,6 +6,7 @@
 #include "engine/core/journal.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/host.h"
 #include "engine/platform/pointer.h"
 #include "engine/platform/rumble.h"
@@ -42,6 +43,7 @@ struct Application::Modules {
   Scheduler Tasks;
   TweenPlayer Tweens;
   UiInput Ui;
+  PhysicsWorld Physics;
   Engine::Stage Stage;
 
   double UnsteppedTime = 0;  // scaled seconds that physics has yet to cover
@@ -75,10 +77,13 @@ void Application::Step(float seconds) {
   engine.Pointer.BeginFrame();
   engine.Ui.Process();
 
+  engine.Physics.RestorePoses();
   for (engine.UnsteppedTime += delta; engine.UnsteppedTime >= Time::FixedDelta;) {
     engine.UnsteppedTime -= Time::FixedDelta;
     engine.Stage.Run(Phase::FixedUpdate, Time::FixedDelta);
+    engine.Physics.Step(Time::FixedDelta);
   }
+  engine.Physics.Interpolate(static_cast<float>(engine.UnsteppedTime / Time::FixedDelta));
 
   engine.Stage.RunStarts();
   engine.Stage.Run(Phase::Update, delta);
