@@ -34,7 +34,7 @@ PhysicsWorld::PhysicsWorld() = default;
 PhysicsWorld::~PhysicsWorld() = default;
 
 const PhysicsConfig& PhysicsWorld::Config() {
-  if (!_config) _config = &LoadConfig<PhysicsConfig>("configs/physics");
+  if (!_config) _config = &LoadConfig<PhysicsConfig>("configs/physics_config");
   return *_config;
 }
 
@@ -47,7 +47,8 @@ void PhysicsWorld::Add(Rigidbody& body) { (body.IsProjectile() ? _projectiles : 
 
 void PhysicsWorld::Add(Collider& collider) {
   const std::optional<int> layer = Config().FindLayer(collider.Owner().Layer());
-  if (!layer) return Log::Error("{}: there is no physics layer \"{}\"", collider.Owner().Name(), collider.Owner().Layer());
+  if (!layer)
+    return Log::Error("{}: there is no physics layer \"{}\"", collider.Owner().Name(), collider.Owner().Layer());
   Rigidbody* body = collider.AttachedBody();
   _colliders.push_back({&collider, body, *layer, ++_lastId, body && body->IsProjectile()});
 }
