@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/assets/sprite.h"
+#include "engine/platform/files.h"
+#include "engine/scene/scenes.h"
+#include "support/headless.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Diarist : Component {
+  enum class Mood { Calm, Wild };
+
+  void Read(AssetReader& in) override {
+    in.Optional("friend", Friend);
+    in.Optional("spawn", Spawn);
+    in("count", Count);
+    in("mood", Feeling);
+    in("portrait", Portrait);
+  }
+  void OnCreate() override { Diary->push_back(Friend ? "created, knows " + Friend->Name() : "created"); }
+  void Start() override { Diary->push_back("started"); }
+  void Update(float) override { Diary->push_back("updated"); }
+  void OnDestroy() override { Diary->push_back("destroyed"); }
+
+  std::shared_ptr<std::vector<std::string>> Diary = std::make_shared<std::vector<std::string>>();
+  Ref<Object> Friend;
+  Template<Diarist> Spawn;
+  int Count = 0;
+  Mood Feeling = Mood::Calm;
+  Sprite Portrait;
+};
+ENGINE_COMPONENT(Diarist);
+
+TEST(Scene, AComponentStartsOnlyWhenActiveAndDiesAtTheFramesEnd) {
+  Testing::Headless app;
+  const auto object =
+      app.Make(R"({"active": false, "components": {"Diarist": {"friend": "Pal"}}, "children": {"Pal": {}}})");
+  const Ref<Diarist> diarist = object->Get<Diarist>();
+  const auto diary = diarist->Diary;
+
+  app.Step();
+  EXPECT_THAT(*diary, ElementsAre("created, knows Pal"));
+  object->SetActive(true);
+  object->Destroy();
+  object->Destroy();
+  EXPECT_TRUE(diarist);
+  app.Wait(1);
+
+  EXPECT_FALSE(diarist);
+  EXPECT_FALSE(object);
+  EXPECT_THAT(*diary, ElementsAre("created, knows Pal", "started", "updated", "destroyed"));
+}
+
+TEST(Scene, AnObjectKeepsItsPlaceUnderAMirroredParent) {
+  Testing::Headless app;
+  const auto parent = app.Make(R"({"position": [5, 1], "rotation": 30, "scale": [-2, 2]})");
+  const auto arrow = app.Make(R"({"position": [3, 4], "rotation": -20})");
+  const Affine before = arrow->World();
+
+  arrow->SetParent(parent);
+
+  for (const Vec2 point : {Vec2(0), Vec2(1, 0), Vec2(0, 1)}) {
+    EXPECT_LT(glm::distance(arrow->World().Point(point), before.Point(point)), 1e-4f);
+  }
+  arrow->SetRotation(70);
+  EXPECT_NEAR(arrow->Rotation(), 70, 1e-3f);
+}
+
+TEST(Templates, ExtendOverrideAndRemove) {
+  Testing::Headless app({.Patches = {{"templates/base", R"({"scale": 2, "children": {
+      "Kept": {"components": {"Diarist": {"count": 1, "mood": "Wild"}}}, "Dropped": {}}})"}}});
+
+  const auto made = app.Make(R"({"extends": "base", "children": {
+      "New": {"extends": "base"}, "Kept": {"components": {"Diarist": {"count": 7, "friend": "New/Kept"}}}, "Dropped": null}})");
+
+  ASSERT_EQ(made->Children().size(), 2);
+  const Diarist& kept = *made->Children()[0]->Get<Diarist>();
+  EXPECT_EQ(kept.Count, 7);
+  EXPECT_EQ(kept.Feeling, Diarist::Mood::Wild);
+  EXPECT_EQ(kept.Friend->Get<Diarist>()->Count, 1);
+  EXPECT_EQ(kept.Friend->WorldScale(), Vec2(4));
+}
+
+TEST(Assets, ABrokenOneFailsTheApplicationWithOneErrorThatNamesFileAndKey) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"cout": 1})", "templates/base.json: components.Diarist.cout: unknown key"},
+      {R"({"count": "one"})", "templates/base.json: components.Diarist.count: expected a number"},
+      {R"({"count": 1.5})", "templates/base.json: components.Diarist.count: expected a whole number"},
+      {R"({"mood": "Sad"})", "templates/base.json: components.Diarist.mood: expected one of Calm, Wild"},
+      {R"({"friend": "Nobody"})", "templates/base.json: components.Diarist.friend: no object is named"},
+      {R"({"portrait": "gone"})", "templates/base.json: components.Diarist.portrait: art/gone.svg: no such file"},
+      {R"({"portrait": "cut"})", "templates/base.json: components.Diarist.portrait: art/cut.svg: svg: not a whole"},
+      {R"({"spawn": "plain"})", "templates/base.json: components.Diarist.spawn: the root of this template lacks"},
+      {R"({"spawn": "base"})", "components.Diarist.spawn: templates/base.json: this file leads back to itself"},
+      {R"({"count": )", "templates/base.json: [json.exception.parse_error"},
+      {std::string(100'000, '['), "templates/base.json: nested too deep"},
+  };
+  const Testing::TemporaryFolder assets;
+  std::filesystem::create_directory(assets.Path() / "art");
+  std::ofstream(assets.Path() / "art/cut.svg") << R"(<svg viewBox="0 0 9 9"><g><path d="M0)";
+
+  for (const auto& [fields, error] : cases) {
+    Testing::Headless app({.Assets = assets.Path(),
+                           .Patches = {{"scenes/main", R"({"extends": "base"})"},
+                                       {"templates/plain", "{}"},
+                                       {"templates/base", R"({"components": {"Diarist": )" + fields + "}}"}}});
+    Scenes::LoadAsync("main");
+    app.Wait(0.1f);
+
+    EXPECT_TRUE(app.App().HasFailed()) << error;
+    EXPECT_THAT(app.Errors(), ElementsAre(HasSubstr(error)));
+  }
+}
+
+TEST(Files, AWriteThatFailsLeavesTheOldFileWhole) {
+  const Testing::TemporaryFolder folder;
+  const auto file = folder.Path() / "save.json";
+  Files::WriteText(file, "old");
+  std::filesystem::create_symlink("/dev/full", folder.Path() / "save.json.tmp");
+
+  EXPECT_THROW(Files::WriteText(file, "new"), std::system_error);
+  EXPECT_EQ(Files::ReadText(file), "old");
+
+  Files::WriteText(file, "new");
+  EXPECT_EQ(Files::ReadText(file), "new");
+}
+
+}  // namespace
+}  // namespace Engine
