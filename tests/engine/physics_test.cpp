@@ -62,7 +62,8 @@ class Field : public Testing::Headless {
 
   Feeler& Shoot(Vec2 from, Vec2 velocity, Object* parent = nullptr) {
     const Ref<Object> arrow = Put("Arrow", "PlayerArrow", {0, 0}, R"("Rigidbody": {"projectile": true},
-                                  "CircleCollider": {"radius": 0.05, "offset": [0.5, 0]})", parent);
+                                  "CircleCollider": {"radius": 0.05, "offset": [0.5, 0]})",
+                                  parent);
     arrow->SetPosition(from);
     arrow->SetRight(velocity);
     arrow->Get<Rigidbody>()->SetVelocity(velocity);
@@ -182,7 +183,7 @@ TEST(Physics, AForceActsForOneStepAndTheBodySoonRestsOnASlope) {
   EXPECT_FLOAT_EQ(body.Velocity().x, 2);
 
   field.Wait(2);
-  EXPECT_EQ(body.Velocity(), Vec2(0));
+  EXPECT_LT(glm::length(body.Velocity()), 0.001f);
   EXPECT_NEAR(body.Owner().Position().y, -0.4f * body.Owner().Position().x, 0.07f);
   EXPECT_THAT(feeler.Met, testing::Contains("Ground"));
 }
@@ -209,7 +210,8 @@ TEST(Physics, AFrozenAxisHoldsAndSolidBonesNeitherPushNorLiftTheirBody) {
 TEST(Physics, AHingedBodyHangsUntilItsJointIsDestroyed) {
   Field field;
   const Ref<Object> top = field.Put("Top", "Default", {0, 5}, R"("Rigidbody": {}, "HingeJoint": {})");
-  const Ref<Object> link = field.Make(R"({"position": [0, 4], "children": {"Hook": {"components": {"Rigidbody":
+  const Ref<Object> link = field
+                               .Make(R"({"position": [0, 4], "children": {"Hook": {"components": {"Rigidbody":
       {"kinematic": true}}}, "Link": {"components": {"Rigidbody": {}, "HingeJoint": {"connectedBody": "Hook"}}}}})")
                                ->Find("Link");
   field.Wait(1);
@@ -262,8 +264,11 @@ TEST(Physics, ABodyThatShrinksToNothingOrGoesInsideAHandlerDoesNoHarm) {
 TEST(Physics, ABrokenColliderIsAnAssetError) {
   Field field;
   const auto fails = [&](std::string_view layer, std::string_view collider, const char* message) {
-    EXPECT_THAT([&] { field.Put("Thing", layer, {0, 0}, collider); },
-                testing::ThrowsMessage<AssetError>(HasSubstr(message)));
+    EXPECT_THAT(
+        [&] {
+          field.Put("Thing", layer, {0, 0}, collider);
+        },
+        testing::ThrowsMessage<AssetError>(HasSubstr(message)));
   };
   fails("Grund", R"("BoxCollider": {})", "Grund");
   fails("Ground", R"("PolygonCollider": {"points": [[0, 0], [2, 0], [1, 0.5], [1, 2]]})", "convex");

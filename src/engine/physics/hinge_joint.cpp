@@ -9,6 +9,7 @@ ENGINE_COMPONENT(HingeJoint);
 void HingeJoint::Read(AssetReader& in) {
   in("anchor", _anchor);
   in.Optional("connectedBody", _connectedBody);
+  _isOnBody = _connectedBody.Get() != nullptr;
 }
 
 void HingeJoint::OnEnable() { PhysicsWorld::Get().Add(*this); }

@@ -12,12 +12,15 @@ class HingeJoint : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// The body that it hung on has been destroyed.
+  bool IsBroken() const { return _isOnBody && !_connectedBody; }
   Rigidbody* ConnectedBody() const { return _connectedBody; }
   Vec2 WorldAnchor() const { return Owner().World().Point(_anchor); }
 
  private:
   Vec2 _anchor{0};                // "anchor", in its object's space
   Ref<Rigidbody> _connectedBody;  // "connectedBody"; none for the world
+  bool _isOnBody = false;
 };
 
 }  // namespace Engine

@@ -20,7 +20,8 @@ Affine RigidPart(const Object& object) {
 }
 
 bool IsNear(const Affine& one, const Affine& other) {
-  return glm::distance(one.X, other.X) + glm::distance(one.Y, other.Y) + glm::distance(one.Origin, other.Origin) < 1e-3f;
+  return glm::distance(one.X, other.X) + glm::distance(one.Y, other.Y) + glm::distance(one.Origin, other.Origin) <
+         1e-3f;
 }
 
 std::vector<b2Vec2> DistinctPoints(const Shape& shape) {
@@ -201,8 +202,9 @@ void Solver::DropFixtures(ColliderMirror& mirror) {
 }
 
 void Solver::MirrorJoint(const HingeJoint& joint) {
-  if (_joints.contains(&joint)) return;
-  b2Body* body = Find(joint.Owner().Get<Rigidbody>());
+  if (_joints.contains(&joint) || joint.IsBroken()) return;
+  const Rigidbody* owner = joint.Owner().Get<Rigidbody>();
+  b2Body* body = owner ? Find(owner) : nullptr;
   b2Body* connected = Find(joint.ConnectedBody());
   if (!body || !connected || body == connected) return;
 
