@@ -100,7 +100,8 @@ void Object::SetParent(Object* parent) {
 
 void Object::SetAsFirstSibling() {
   SetAsLastSibling();
-  std::ranges::rotate(_parent->_children, _parent->_children.end() - 1);
+  auto& siblings = _parent->_children;
+  std::rotate(siblings.begin(), siblings.end() - 1, siblings.end());
 }
 
 void Object::SetAsLastSibling() {
