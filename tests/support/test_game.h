@@ -23,7 +23,7 @@ struct GameOptions {
   std::optional<Core::Storage::MetaStorageData> Progress{};
   std::optional<Core::Storage::GameLoopStorageData> Run{};
   std::optional<Core::Storage::AllPlayerStorageData> Heroes{};
-  /// JSON merged over assets: `{{"configs/tutorial", R"({"_topPositionY": 10})"}}`.
+  /// JSON merged over assets: `{{"configs/tutorial_config", R"({"_topPositionY": 10})"}}`.
   std::map<std::string, std::string> Patches{};
   std::uint64_t Seed = 1;
   glm::ivec2 Size{450, 975};

@@ -10,10 +10,12 @@ void ToggleSwitcher::Read(Engine::AssetReader& in) {
   in("_inactivePoint", _inactivePoint);
   in("_toggleRoot", _toggleRoot);
   in("_switchButton", _switchButton);
+  in("_inactiveLookGO", _inactiveLookGO);
 }
 
 void ToggleSwitcher::SetActive(bool value) {
   _isActive = value;
+  _inactiveLookGO->SetActive(!_isActive);
   _switchTween.Kill();
   const float x = (_isActive ? _activePoint : _inactivePoint)->LocalPosition().x;
   _switchTween = Engine::TweenLocalPositionX(*_toggleRoot, x, _switchDuration).SetEase(Engine::Ease::Linear);

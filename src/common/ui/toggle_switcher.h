@@ -26,6 +26,7 @@ class ToggleSwitcher : public Engine::Component {
   Engine::Ref<Engine::Object> _inactivePoint;
   Engine::Ref<Engine::Object> _toggleRoot;
   Engine::Ref<Engine::Button> _switchButton;
+  Engine::Ref<Engine::Object> _inactiveLookGO;  // shown only while the switch is inactive
   bool _isActive = false;
   Engine::Tween _switchTween;
 };

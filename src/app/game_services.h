@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/game_settings_config.h"
+#include "common/scene/interfaces.h"
+#include "common/screens/interfaces.h"
+#include "core/buffs/interfaces.h"
+#include "core/camera/interfaces.h"
+#include "core/character_statuses/interfaces.h"
+#include "core/damage_texts/interfaces.h"
+#include "core/enemies/interfaces.h"
+#include "core/game_loop/interfaces.h"
+#include "core/players/interfaces.h"
+#include "core/shooting/interfaces.h"
+#include "core/storage/interfaces.h"
+#include "core/terrains/interfaces.h"
+#include "core/traps/interfaces.h"
+#include "meta/currencies/interfaces.h"
+#include "meta/menu_loop/interfaces.h"
+#include "meta/player_info/interfaces.h"
+#include "meta/settings/interfaces.h"
+#include "meta/sounds/interfaces.h"
+#include "meta/tutorial/interfaces.h"
+
+namespace App {
+
+/// The game scene's services by their interfaces, for tests and tools. The game itself never looks one up.
+struct GameServices {
+  const GameSettingsConfig& Config;
+  Common::IFrameCycle& FrameCycle;
+  Common::IGameContainer& GameContainer;
+  Common::IScreenManager& Screens;
+  Common::IMainCamera& MainCamera;
+  Core::Storage::IDataStorageSystem& Storage;
+  Core::Storage::IAddPlayerCardSystem& PlayerCards;
+  Meta::Sounds::ISoundsSystem& Sounds;
+  Meta::Settings::ISettingsSystem& Settings;
+  Meta::Currencies::ICurrencySystem<Meta::Currencies::SoftCurrency>& SoftCurrency;
+  Meta::Currencies::ICurrencySystem<Meta::Currencies::CoreGameCurrency>& CoreGameCurrency;
+  Meta::Tutorial::ITutorialSystem& Tutorial;
+  Core::Buffs::IBuffSystem& Buffs;
+  Core::Terrains::ITerrainSpawner& TerrainSpawner;
+  Core::CharacterStatuses::ICharacterStatusSystem& Statuses;
+  Core::DamageTexts::IDamageTextSystem& DamageTexts;
+  Core::Shooting::IShootingInput& ShootingInput;
+  Core::DamageTexts::IMultiKillCounter& MultiKillCounter;
+  Core::Shooting::IArrowSpawner& ArrowSpawner;
+  Core::Shooting::ITrajectorySpawner& TrajectorySpawner;
+  Core::Players::IPlayerHealer& PlayerHealer;
+  Core::Players::IPlayerSpawner& PlayerSpawner;
+  Core::Players::IPlayerSystem& Player;
+  Core::Enemies::IEnemySpawner& EnemySpawner;
+  Core::Enemies::IEnemySystem& Enemies;
+  Core::Traps::ITrapSpawner& TrapSpawner;
+  Core::Traps::ITrapSystem& Traps;
+  Core::Camera::IGameCameraSystem& Camera;
+  Core::Shooting::IShootingSystem& Shooting;
+  Core::GameLoop::IGameLoopSystem& GameLoop;
+  Meta::PlayerInfo::IPlayerInfoSystem& PlayerInfo;
+  Meta::MenuLoop::IBottomPanelAttentionSystem& Attention;
+  Meta::MenuLoop::IJourneySystem& Journey;
+  Meta::MenuLoop::IHeroesSystem& Heroes;
+  Meta::MenuLoop::IUpgradesSystem& Upgrades;
+  Meta::MenuLoop::IMenuLoopSystem& MenuLoop;
+};
+
+}  // namespace App

@@ -1,0 +1,63 @@
+#include "playtest/state.h"
+
+#include <cctype>
+#include <utility>
+
+#include "engine/core/time.h"
+#include "engine/platform/screen.h"
+
+namespace Playtest {
+namespace {
+
+/// Without the noise that a float gains as a double.
+double Number(float value) { return std::round(value * 1e4) / 1e4; }
+
+Json Point(Engine::Vec2 point) { return {Number(point.x), Number(point.y)}; }
+
+Json Texts(const Testing::TestGame& game) {
+  Json texts = Json::array();
+  for (const Testing::VisibleText& text : game.Texts()) {
+    texts.push_back({{"text", text.Text}, {"at", Point(text.At)}, {"size", Number(text.Size)}, {"fits", text.Fits}});
+  }
+  return texts;
+}
+
+Json Buttons(const Testing::TestGame& game) {
+  Json buttons = Json::array();
+  for (const Testing::VisibleButton& button : game.Buttons()) {
+    buttons.push_back({{"name", button.Name},
+                       {"path", button.Path},
+                       {"at", Point(button.At)},
+                       {"interactable", button.Interactable},
+                       {"reachable", button.Reachable}});
+  }
+  return buttons;
+}
+
+Json TakeEvents(Testing::TestGame& game) {
+  Json events = Json::array();
+  for (const Testing::JournalEntry& entry : std::exchange(game.Journal, {})) {
+    std::string kind(Engine::EnumName(entry.Kind));
+    kind.front() = static_cast<char>(std::tolower(kind.front()));
+    events.push_back({{"kind", kind}, {"text", entry.Text}});
+  }
+  return events;
+}
+
+}  // namespace
+
+Json TakeState(Testing::TestGame& game) {
+  const Engine::LiveCounts live = game.App().Live();
+  return {
+      {"size", Point(Engine::Screen::Size())},
+      {"screens", game.Screens()},
+      {"timeScale", Number(Engine::Time::Scale())},
+      {"texts", Texts(game)},
+      {"buttons", Buttons(game)},
+      {"battle", nullptr},
+      {"live", {{"objects", live.Objects}, {"tweens", live.Tweens}, {"tasks", live.Tasks}}},
+      {"events", TakeEvents(game)},
+  };
+}
+
+}  // namespace Playtest

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "support/test_game.h"
+
+namespace Playtest {
+
+using Json = nlohmann::ordered_json;
+
+/// The answer to `state`. It takes the events out of the game's journal.
+Json TakeState(Testing::TestGame& game);
+
+}  // namespace Playtest
