@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ struct LocationCardRewardsConfig : Engine::Config {
   std::vector<LocationCardRewardConfigData> LocationCardRewardConfigsData;
 
   void Read(Engine::AssetReader& in) override;
+
+  /// A table with no weight gives no cards.
+  std::optional<CardRewardData> Draw() const;
 };
 
 struct LocationConfig : Engine::Config {

@@ -62,6 +62,8 @@ struct PlayersConfig : Engine::Config {
   void Read(Engine::AssetReader& in) override;
 
   const PlayerConfig* GetPlayerConfig(PlayerType type) const;
+  /// For a battle, which needs a hero whatever the save says. A miss is still logged.
+  const PlayerConfig& GetPlayerConfigOrFirst(PlayerType type) const;
 };
 
 }  // namespace Core::Players

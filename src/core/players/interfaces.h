@@ -23,7 +23,7 @@ class IPlayerSystem : public Engine::Tracked {
   virtual Characters::CharacterData* PlayerData() = 0;
   virtual const Players::PlayerConfig* PlayerConfig() const = 0;
 
-  /// With the stats that the run record holds, if it holds any. Null if the hero cannot be made.
+  /// With the stats that the run record holds, if it holds any. The spawner must have its point.
   virtual Engine::Ref<PlayerView> SpawnPlayer() = 0;
   virtual void Clear() = 0;
   /// Uses up the bought heals and stat buffs, at the start of a wave.

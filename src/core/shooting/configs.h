@@ -8,6 +8,9 @@ namespace Core::Shooting {
 
 class TrajectoryView;
 
+/// The launch speed that each world unit of the drag adds.
+inline constexpr float PowerPerUnitOfPull = 4;
+
 /// The feel of the bow. Times are seconds, angles degrees, and aiming distances logical pixels.
 struct ShootingConfig : Engine::Config {
   float MaxShootPower = 25;  // the launch speed at full draw

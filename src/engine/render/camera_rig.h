@@ -46,12 +46,18 @@ class VirtualCamera : public Component {
 /// Beside a `Camera`, makes it show what the scene's virtual camera sees.
 class CameraBrain : public Component {
  public:
-  CameraFollowMode UpdateMethod = CameraFollowMode::LateFrame;
   Ref<VirtualCamera> Source;  // "source"
 
   void Read(AssetReader& in) override;
   void FixedUpdate(float deltaTime) override;
   void LateUpdate(float deltaTime) override;
+
+  /// Between physics steps the picture is interpolated, just as bodies are.
+  void SetUpdateMethod(CameraFollowMode method);
+
+ private:
+  CameraFollowMode _updateMethod = CameraFollowMode::LateFrame;
+  Vec2 _beforeStep{0};
 };
 
 }  // namespace Engine

@@ -1,0 +1,118 @@
+#include "core/game_loop/game_end_screen.h"
+#include "core/game_loop/game_loop_system.h"
+#include "engine/tween/tween.h"
+
+namespace Core::GameLoop {
+
+using Meta::Sounds::SoundKey;
+
+void GameLoopSystem::ForceWin() { Win(); }
+
+void GameLoopSystem::ForceLose() { Lose(); }
+
+void GameLoopSystem::ForceCompleteTutorial() {
+  if (_isGameEnded) return;
+  _tutorialSystem.FinishTutorial();
+  Win();
+}
+
+void GameLoopSystem::Win() {
+  if (_isGameEnded) return;
+  _needToUpgrades = false;
+  _soundsSystem.PlaySound(SoundKey::Win);
+  AddCardsReward();
+  Decide(true);
+}
+
+void GameLoopSystem::Lose() {
+  if (_isGameEnded) return;
+  SendGameFinished(false);
+  _soundsSystem.PlaySound(SoundKey::Defeat);
+  Decide(false);
+}
+
+// What is in motion plays out, but no shot, turn, wave or shop follows it.
+void GameLoopSystem::Decide(bool isWin) {
+  _isGameEnded = true;
+  _isWin = isWin;
+  _waves.End();
+  _shootingSystem.SetCanShoot(false);
+  _shootingSystem.OnTurnEnded.RemoveAll(this);
+  _enemySystem.OnAllEnemiesDead.RemoveAll(this);
+  _buffSystem.OnCloseChooseBuffScreen.RemoveAll(this);
+  _run.Own(ShowResultAsync());
+}
+
+void GameLoopSystem::SendGameFinished(bool isLevelComplete) const {
+  Engine::Analytics::GameFinished(isLevelComplete, static_cast<float>(RunRecord().CoreGameCurrencyAmount), Dimensions());
+}
+
+void GameLoopSystem::AddCardsReward() {
+  const LocationCardRewardsConfig* table = _currentLocationConfig->CardRewardsConfig;
+  if (!table) {
+    Engine::Log::Warning("В конфиге локации {0} не установлен конфиг карточек наград", _currentLocationConfig->AssetPath());
+  } else if (const auto cards = table->Draw()) {
+    RunRecord().AddCardReward(*cards);
+  }
+}
+
+Engine::Task GameLoopSystem::ShowResultAsync() {
+  co_await Engine::Delay(_gameLoopConfig.WaveStartDelay);
+
+  GameEndScreen& screen = *_screenManager.ShowScreen<GameEndScreen>(true, Common::ScreenShowType::FromZero);
+  screen.SetWin(_isWin);
+  screen.SetToMenuButtonText(_needToUpgrades ? "Upgrades" : "Resume");
+  SetRewards(screen);
+  screen.OnToMenuButtonClick.Add(this, &GameLoopSystem::ToMenu);
+  GameEndGlowAnimation(_isWin ? *screen.WinGlowRoot : *screen.LoseGlowRoot);
+
+  if (_isWin) {
+    OpenNextLocation();
+  } else {
+    screen.SetStageText(_levelId + 1, _currentWaveId + 1);
+    screen.SetActiveLoseToMenuButton(_tutorial.CompleteFull);
+    screen.OnRestartLocationButtonClick.Add(this, &GameLoopSystem::RestartLocation);
+  }
+}
+
+void GameLoopSystem::SetRewards(GameEndScreen& screen) {
+  auto& rows = screen.RewardElements;
+  std::size_t shown = 0;
+  for (RewardData& reward : RunRecord().RewardsData) {
+    if (reward.Value <= 0) continue;
+    if (shown == rows.size()) rows.push_back(_gameLoopConfig.RewardElementTemplate.Instantiate(screen.RewardsContainer));
+    RewardElement& row = *rows[shown++];
+
+    // The bonus goes into the record, so that what is banked is what was shown.
+    if (reward.RewardType == RewardType::Soft) reward.Value = _softCurrencySystem.GetUpgradedCurrencyValue(reward.Value);
+    if (reward.IsCardReward()) {
+      const auto* hero = _playersConfig.GetPlayerConfig(reward.PlayerType);
+      row.SetCardIcon(hero ? hero->HeroIconSprite : Engine::Sprite());
+    } else {
+      const auto* look = _gameLoopConfig.GetRewardConfig(reward.RewardType);
+      row.SetIcon(look ? look->RewardIconSprite : Engine::Sprite());
+    }
+    row.SetValueText(reward.Value);
+  }
+  for (std::size_t index = 0; index < rows.size(); ++index) rows[index]->SetActive(index < shown);
+}
+
+void GameLoopSystem::GameEndGlowAnimation(Engine::Object& glowRoot) {
+  const auto* animation = _gameLoopConfig.GetUIAnimationConfig<GlowRotationUIAnimationConfig>();
+  if (!animation) return;
+  glowRoot.SetLocalRotation(0);
+  glowRoot.SetLocalScale(1);
+  _run.Own(Engine::TweenLocalRotationBy(glowRoot, 360, animation->RotationDuration)
+               .SetEase(Engine::Ease::Linear)
+               .SetLoops(Engine::Tween::Forever));
+  _run.Own(Engine::TweenScale(glowRoot, animation->TargetScale, animation->ScaleDuration)
+               .SetLoops(Engine::Tween::Forever, Engine::LoopType::Yoyo));
+}
+
+void GameLoopSystem::OpenNextLocation() {
+  if (!_tutorial.CompleteFull || _locationId != Progress().LastOpenedLocationId) return;
+  ++Progress().LastOpenedLocationId;
+  _dataStorageSystem.Save<Storage::MetaStorageData>();
+}
+
+}  // namespace Core::GameLoop

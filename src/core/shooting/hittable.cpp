@@ -1,0 +1,16 @@
+#include "core/shooting/hittable.h"
+
+#include "engine/physics/physics.h"
+
+namespace Core::Shooting {
+
+std::vector<Engine::Ref<IHittable>> FindHittables(Engine::Vec2 center, float radius) {
+  std::vector<Engine::Ref<IHittable>> found;
+  for (const auto& collider : Engine::Physics::OverlapCircle(center, radius)) {
+    IHittable* target = collider->Owner().GetInParents<IHittable>();
+    if (target && std::find(found.begin(), found.end(), target) == found.end()) found.emplace_back(target);
+  }
+  return found;
+}
+
+}  // namespace Core::Shooting
