@@ -19,7 +19,8 @@ constexpr glm::ivec2 PageSize{1800, 2400};
 constexpr float CaptionHeight = 0.55f;
 
 void FillBox(Engine::Painter& painter, const Engine::Rect& box, Color color) {
-  const Engine::Vertex corners[] = {{box.Min, color}, {box.At({1, 0}), color}, {box.Max, color}, {box.At({0, 1}), color}};
+  const Engine::Vertex corners[] = {
+      {box.Min, color}, {box.At({1, 0}), color}, {box.Max, color}, {box.At({0, 1}), color}};
   constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
   painter.DrawTriangles(corners, triangles);
 }
@@ -75,8 +76,9 @@ void Sheet::Label(int column, int row, const std::string& caption) {
 
   const auto label = _engine.Make(fmt::format(R"({{
     "scale": 0.01, "size": [{}, 50],
-    "components": {{"Canvas": {{"worldSpace": true, "order": 500}}, "Text": {{"text": "{}", "size": 34}}}}
-  }})", _cell.x * 100, caption));
+    "components": {{"Canvas": {{"worldSpace": true, "order": 500}}, "Text": {{"text": "{}", "size": 34, "minSize": 20}}}}
+  }})",
+                                              _cell.x * 100, caption));
   label->SetPosition(ground.Box.Center());
 }
 
