@@ -75,7 +75,9 @@ bool ArrowView::TryProcessExplosion(bool finalHit) {
   IsExplosiveHit = false;
 
   const Engine::Vec2 center = Owner().Position();
-  _explodeParticlesTemplate.Instantiate(Owner().Parent(), center);
+  if (const auto blast = _explodeParticlesTemplate.Instantiate(Owner().Parent(), center)) {
+    blast->SetLocalScale(blast->LocalScale() * ExplosionRange);  // its template is sized for a range of 1
+  }
   const Characters::HitData hit{.Damage = RollExplosionDamage()};
   for (const auto& target : FindHittables(center, ExplosionRange)) {
     if (target) target->TakeHit(hit, _explosionForceVector);
