@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/assets/asset_store.h"
+#include "engine/audio/audio.h"
 #include "engine/core/journal.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -30,12 +31,14 @@ struct Application::Modules {
       : Journal(std::move(options.Journal)),
         Host(std::move(options.DataFolder), options.WindowSize, options.UsesDevices),
         Dice(options.Seed),
+        Audio(options.UsesDevices),
         Assets(std::move(options.AssetsFolder), std::move(options.AssetPatches)) {}
 
   Engine::Journal Journal;
   Engine::Host Host;
   Engine::Clock Clock;
   Engine::Dice Dice;
+  Engine::Audio Audio;
   Engine::Rumble Rumble;
   Engine::Font Font;
   Engine::Pointer Pointer;

@@ -33,6 +33,7 @@ void DataStorageSystem::ClearAll() {
   Save<AllPlayerStorageData>();
   Save<GameLoopStorageData>();
   Save<MetaStorageData>();
+  OnClearAll.Raise();
 }
 
 template <class Record>

@@ -11,6 +11,9 @@ namespace Core::Storage {
 /// Owns the three save records. Services change a record in place and save it themselves; nothing is saved for them.
 class IDataStorageSystem : public Engine::Tracked {
  public:
+  /// After `ClearAll`, for those who have taken something from the old records.
+  Engine::Event<> OnClearAll;
+
   /// A record whose file is missing or broken starts afresh.
   virtual Engine::Task LoadAsync() = 0;
   /// Resets all three records, and saves them.

@@ -75,6 +75,7 @@ Engine::Task MenuLoopSystem::InitializeAsync() {
   _heroesSystem.Initialize();
   _upgradesSystem.Initialize();
   _bottomPanelAttentionSystem.Initialize();
+  _dataStorageSystem.OnClearAll.Add(this, &MenuLoopSystem::TakeUpClearedSaves);
 
   if (Progress().IsTutorialComplete || Progress().GetTutorialStorageData(Hint::OpenHero, 1).IsStarted) {
     OpenMenu();
@@ -92,6 +93,12 @@ void MenuLoopSystem::InitCurrentHero() {
   _dataStorageSystem.Save<MetaStorageData>();
   _dataStorageSystem.GetStorageData<AllPlayerStorageData>().GetPlayerStorageData(hero).IsOpened = true;
   _dataStorageSystem.Save<AllPlayerStorageData>();
+}
+
+void MenuLoopSystem::TakeUpClearedSaves() {
+  InitCurrentHero();
+  _softCurrencySystem.Initialize();  // or the next coin would write the old purse back
+  _bottomPanelAttentionSystem.Refresh();
 }
 
 void MenuLoopSystem::StartFirstLaunch() {

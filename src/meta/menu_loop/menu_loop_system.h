@@ -39,6 +39,7 @@ class MenuLoopSystem final : public IMenuLoopSystem {
   Core::Storage::MetaStorageData& Progress() const;
 
   void InitCurrentHero();
+  void TakeUpClearedSaves();
   void StartFirstLaunch();
   void OpenMenu();
 
