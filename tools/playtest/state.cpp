@@ -3,14 +3,19 @@
 #include <cctype>
 #include <utility>
 
+#include "common/utils/saturate.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 
 namespace Playtest {
 namespace {
 
-/// Without the noise that a float gains as a double.
-double Number(float value) { return std::round(value * 1e4) / 1e4; }
+/// Without the noise that a float gains as a double, and with no decimal point when it is whole.
+Json Number(float value) {
+  const double rounded = std::round(value * 1e4) / 1e4;
+  const int whole = Common::SaturateToInt(rounded);
+  return whole == rounded ? Json(whole) : Json(rounded);
+}
 
 Json Point(Engine::Vec2 point) { return {Number(point.x), Number(point.y)}; }
 
