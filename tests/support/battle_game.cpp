@@ -3,21 +3,12 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "core/buffs/configs.h"
-#include "core/buffs/interfaces.h"
-#include "core/camera/configs.h"
 #include "core/characters/character_bone_view.h"
 #include "core/enemies/enemy_view.h"
-#include "core/enemies/interfaces.h"
-#include "core/game_loop/interfaces.h"
-#include "core/players/interfaces.h"
 #include "core/players/player_view.h"
 #include "core/shooting/arrow_view.h"
-#include "core/shooting/configs.h"
-#include "core/shooting/interfaces.h"
 #include "core/shooting/trajectory_view.h"
 #include "core/traps/base_trap_view.h"
-#include "core/traps/interfaces.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
@@ -28,10 +19,6 @@ namespace {
 using Core::Characters::CharacterBoneType;
 using Engine::Vec2;
 using Json = nlohmann::ordered_json;
-
-const Core::Shooting::ShootingConfig& ShootingConfig() {
-  return Engine::LoadConfig<Core::Shooting::ShootingConfig>("configs/shooting_config");
-}
 
 Json LevelOf(const WaveRow& wave) {
   Json enemies = Json::array(), traps = Json::array();
@@ -139,7 +126,7 @@ std::vector<Vec2> BattleGame::Dots() const {
 std::optional<Aim> BattleGame::SolveAim(Vec2 target, Arc arc, float power) const {
   const Vec2 way = target - ArrowPoint();
   const float gravity = -Engine::Physics::Gravity().y;
-  const float speed = power * ShootingConfig().MaxShootPower;
+  const float speed = power * Services().Config.ShootingConfig->MaxShootPower;
   const float square = speed * speed;
   const float discriminant = square * square - gravity * (gravity * way.x * way.x + 2 * way.y * square);
   if (discriminant < 0) return std::nullopt;
@@ -149,18 +136,19 @@ std::optional<Aim> BattleGame::SolveAim(Vec2 target, Arc arc, float power) const
 
 void BattleGame::Draw(Aim aim) {
   if (!CanShoot()) throw std::runtime_error("it is not the player's turn");
-  const auto& camera = Engine::LoadConfig<Core::Camera::GameCameraConfig>("configs/game_camera_config");
+  const auto& bow = *Services().Config.ShootingConfig;
+  const auto& camera = *Services().Config.GameCameraConfig;
 
   // The pull is measured in the world, through a lens that widens with it. Only the middle of the screen keeps its
   // place meanwhile, so the drag starts there.
   const Vec2 middle = Engine::Screen::Size() / 2.0f;
   const Vec2 back = -Engine::DirectionOf(aim.Angle);
   const float power = std::clamp(aim.Power, 0.001f, 1.0f);
-  const float pull = power * ShootingConfig().MaxShootPower / Core::Shooting::PowerPerUnitOfPull;
+  const float pull = power * bow.MaxShootPower / Core::Shooting::PowerPerUnitOfPull;
   const float pixels = pull * middle.y / (camera.OrthoSize + camera.DeltaOrthoSize * power) + (power == 1 ? 5.0f : 0.0f);
 
   Down(middle);
-  Move(middle + back * std::max(pixels, ShootingConfig().TutorMinAimingDelta + 10));
+  Move(middle + back * std::max(pixels, bow.TutorMinAimingDelta + 10));
   constexpr int FramesForTheLensToSettle = 8;
   for (int frame = 0; frame < FramesForTheLensToSettle; ++frame) Move(middle + back * pixels);
   if (Dots().empty()) {
@@ -181,7 +169,9 @@ void BattleGame::ShootAt(Vec2 target, Arc arc, float power) {
 }
 
 bool BattleGame::WaitForTurn(float timeout) {
-  const auto isElsewhere = [this] { return TopScreen() != "GameScreen" && TopScreen() != "LoadingScreen"; };
+  const auto isElsewhere = [this] { 
+    const std::string screen = TopScreen();
+    return screen != "GameScreen" && screen != "LoadingScreen" && !screen.empty(); };
   if (!WaitUntil([&] { return isElsewhere() || CanShoot(); }, timeout)) throw std::runtime_error("the turn never came");
   return !isElsewhere();
 }

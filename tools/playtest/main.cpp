@@ -57,7 +57,7 @@ class Words {
   std::string_view _rest;
 };
 
-Json Run(Testing::TestGame& game, Words words) {
+Json Run(Testing::BattleGame& game, Words words) {
   const std::string_view command = words.Next();
   if (command == "state") {
     words.ExpectEnd();
@@ -77,6 +77,14 @@ Json Run(Testing::TestGame& game, Words words) {
     game.Up();
   } else if (command == "tap") {
     game.Tap(words.LastPoint());
+  } else if (command == "shoot" || command == "draw") {
+    const Testing::Aim aim{Parse(words.Next(), -360.0f, 360.0f), Parse(words.Next(), 0.0f, 100.0f) / 100};
+    words.ExpectEnd();
+    game.Draw(aim);
+    if (command == "shoot") game.Up();
+  } else if (command == "turn") {
+    words.ExpectEnd();
+    return {{"ok", true}, {"canShoot", game.WaitForTurn()}};
   } else if (command == "type") {
     game.App().TypeText(words.Rest());
     game.Step();
@@ -120,7 +128,7 @@ Testing::GameOptions ParseOptions(std::span<char*> arguments) {
 }
 
 int Play(const Testing::GameOptions& options) {
-  Testing::TestGame game(options);
+  Testing::BattleGame game(options);
   for (std::string line; std::getline(std::cin, line);) {
     Json answer;
     try {

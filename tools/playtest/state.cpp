@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "common/utils/saturate.h"
+#include "core/shooting/arrow_view.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 
 namespace Playtest {
@@ -39,6 +41,30 @@ Json Buttons(const Testing::TestGame& game) {
   return buttons;
 }
 
+Json Battle(const Testing::BattleGame& game) {
+  if (!game.IsInRun()) return nullptr;
+  Json enemies = Json::array(), traps = Json::array(), arrows = Json::array(), dots = Json::array();
+  for (const Testing::EnemyState& enemy : game.Enemies()) {
+    enemies.push_back({{"type", enemy.Type}, {"health", enemy.Health}, {"head", Point(enemy.Head)}, {"torso", Point(enemy.Torso)}});
+  }
+  for (const Testing::TrapState& trap : game.Traps()) traps.push_back({{"type", trap.Type}, {"at", Point(trap.At)}});
+  for (const auto& arrow : game.Arrows()) arrows.push_back(Point(arrow->Owner().Position()));
+  for (const Engine::Vec2 dot : game.Dots()) dots.push_back(Point(dot));
+
+  const auto& hero = game.Hero();
+  return {
+      {"canShoot", game.CanShoot()},
+      {"gravity", Number(Engine::Physics::Gravity().y)},
+      {"arrowPoint", Point(game.ArrowPoint())},
+      {"hero", {{"health", hero.Health}, {"maxHealth", hero.MaxHealth}, {"damage", hero.Damage}, {"defense", hero.Defense}}},
+      {"enemies", enemies},
+      {"traps", traps},
+      {"buffs", game.Buffs()},
+      {"arrows", arrows},
+      {"dots", dots},
+  };
+}
+
 Json TakeEvents(Testing::TestGame& game) {
   Json events = Json::array();
   for (const Testing::JournalEntry& entry : std::exchange(game.Journal, {})) {
@@ -51,7 +77,7 @@ Json TakeEvents(Testing::TestGame& game) {
 
 }  // namespace
 
-Json TakeState(Testing::TestGame& game) {
+Json TakeState(Testing::BattleGame& game) {
   const Engine::LiveCounts live = game.App().Live();
   return {
       {"size", Point(Engine::Screen::Size())},
@@ -59,7 +85,7 @@ Json TakeState(Testing::TestGame& game) {
       {"timeScale", Number(Engine::Time::Scale())},
       {"texts", Texts(game)},
       {"buttons", Buttons(game)},
-      {"battle", nullptr},
+      {"battle", Battle(game)},
       {"live", {{"objects", live.Objects}, {"tweens", live.Tweens}, {"tasks", live.Tasks}}},
       {"events", TakeEvents(game)},
   };

@@ -1,7 +1,5 @@
 #include "core/players/player_system.h"
 
-#include <ranges>
-
 #include "common/utils/saturate.h"
 #include "common/utils/string_formatter.h"
 #include "core/characters/character_panel.h"
@@ -86,13 +84,14 @@ void PlayerSystem::Clear() {
 }
 
 void PlayerSystem::ApplyRepeatableBuffs() {
-  const std::vector<const Buffs::BuffConfig*> bought = _buffSystem.BoughtBuffs();  // consuming shortens the live list
+  // A copy, newest first: using a buff up shortens the live list.
+  const std::vector bought(_buffSystem.BoughtBuffs().rbegin(), _buffSystem.BoughtBuffs().rend());
   const auto isHeal = [](const Buffs::BuffConfig* buff) { return buff->BuffTypeData.BuffType == BuffType::Heal; };
   if (bought.size() > _lastBuffCount && std::ranges::none_of(bought, isHeal)) {
     _effectsConfig.Spawn(EffectType::BuffFight, *_playerView->PlayerRoot);
   }
 
-  for (const Buffs::BuffConfig* buff : bought | std::views::reverse) {
+  for (const Buffs::BuffConfig* buff : bought) {
     if (const auto* heal = dynamic_cast<const Buffs::HealBuffConfig*>(buff); heal && isHeal(buff)) {
       Heal(ScaleInt(_playerData->MaxHealth, heal->HealPercent));
       _buffSystem.ConsumeBuff(*buff);
