@@ -23,12 +23,16 @@ using Json = nlohmann::ordered_json;
 Json LevelOf(const WaveRow& wave) {
   Json enemies = Json::array(), traps = Json::array();
   for (const EnemyRow& row : wave.Enemies) {
-    enemies.push_back({{"_enemyConfig", "configs/enemies/" + row.Name}, {"_enemyLevel", row.Level}, {"_positionX", row.X}, {"_isBoss", row.IsBoss}});
+    enemies.push_back({{"_enemyConfig", "configs/enemies/" + row.Name},
+                       {"_enemyLevel", row.Level},
+                       {"_positionX", row.X},
+                       {"_isBoss", row.IsBoss}});
   }
   for (const TrapRow& row : wave.Traps) {
     traps.push_back({{"_trapConfig", "configs/traps/" + row.Name}, {"_level", row.Level}, {"_positionX", row.X}});
   }
-  return {{"_waveConfigData", {{"_reward", wave.Reward}, {"_enemyWaveConfigsData", enemies}, {"_trapWaveConfigData", traps}}}};
+  return {{"_waveConfigData",
+           {{"_reward", wave.Reward}, {"_enemyWaveConfigsData", enemies}, {"_trapWaveConfigData", traps}}}};
 }
 
 GameOptions OptionsOf(const RunFixture& fixture) {
@@ -44,7 +48,7 @@ GameOptions OptionsOf(const RunFixture& fixture) {
                                            {"_terrainConfig", {{"_terrainViewTemplate", "terrains/base"}}},
                                            {"_levelConfigsData", levels}});
   patchUnder("configs/game_loop_config", {{"_locationConfigs", Json::array({"configs/locations/fixture"})}});
-  patchUnder("configs/players/wren", {{"_critChance", 0}});
+  patchUnder("configs/players/hero_1", {{"_critChance", 0}});
   return options;
 }
 
@@ -96,14 +100,16 @@ std::vector<EnemyState> BattleGame::Enemies() const {
 std::vector<TrapState> BattleGame::Traps() const {
   std::vector<TrapState> traps;
   for (const auto& trap : Services().Traps.Traps()) {
-    if (trap && trap->IsLive()) traps.push_back({std::string(Engine::EnumName(trap->TrapType)), trap->Owner().Position()});
+    if (trap && trap->IsLive())
+      traps.push_back({std::string(Engine::EnumName(trap->TrapType)), trap->Owner().Position()});
   }
   return traps;
 }
 
 std::vector<std::string> BattleGame::Buffs() const {
   std::vector<std::string> kinds;
-  for (const auto* buff : Services().Buffs.BoughtBuffs()) kinds.emplace_back(Engine::EnumName(buff->BuffTypeData.BuffType));
+  for (const auto* buff : Services().Buffs.BoughtBuffs())
+    kinds.emplace_back(Engine::EnumName(buff->BuffTypeData.BuffType));
   return kinds;
 }
 
@@ -145,7 +151,8 @@ void BattleGame::Draw(Aim aim) {
   const Vec2 back = -Engine::DirectionOf(aim.Angle);
   const float power = std::clamp(aim.Power, 0.001f, 1.0f);
   const float pull = power * bow.MaxShootPower / Core::Shooting::PowerPerUnitOfPull;
-  const float pixels = pull * middle.y / (camera.OrthoSize + camera.DeltaOrthoSize * power) + (power == 1 ? 5.0f : 0.0f);
+  const float pixels =
+      pull * middle.y / (camera.OrthoSize + camera.DeltaOrthoSize * power) + (power == 1 ? 5.0f : 0.0f);
 
   Down(middle);
   Move(middle + back * std::max(pixels, bow.TutorMinAimingDelta + 10));
@@ -169,9 +176,10 @@ void BattleGame::ShootAt(Vec2 target, Arc arc, float power) {
 }
 
 bool BattleGame::WaitForTurn(float timeout) {
-  const auto isElsewhere = [this] { 
+  const auto isElsewhere = [this] {
     const std::string screen = TopScreen();
-    return screen != "GameScreen" && screen != "LoadingScreen" && !screen.empty(); };
+    return screen != "GameScreen" && screen != "LoadingScreen" && !screen.empty();
+  };
   if (!WaitUntil([&] { return isElsewhere() || CanShoot(); }, timeout)) throw std::runtime_error("the turn never came");
   return !isElsewhere();
 }
