@@ -30,7 +30,8 @@ void DrawParticle(Painter& painter, const ParticleEmitter& emitter, int index, f
   const float slice = turn + dice.Value() / static_cast<float>(emitter.Count);
   const Vec2 heading = DirectionOf(aim + emitter.Direction + emitter.Spread * (slice - 0.5f));
   const Motion motion = Fly(heading * pick(emitter.Speed), {0, -emitter.Gravity}, emitter.Drag, age);
-  const Vec2 birthplace = emitter.At + emitter.Area * Vec2{pick({-1, 1}), pick({-1, 1})};
+  const Vec2 birthplace =
+      Affine::From(Vec2(0), aim).Vector(emitter.At) + emitter.Area * Vec2{pick({-1, 1}), pick({-1, 1})};
   const Vec2 orbit = emitter.Orbit * DirectionOf(360 * turn + emitter.OrbitSpeed * age);
 
   float angle = pick(emitter.Rotation);

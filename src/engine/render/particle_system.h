@@ -69,7 +69,7 @@ class ParticleSystem : public Renderer {
 
   std::vector<ParticleEmitter> _emitters;  // "emitters", in the order of drawing
   bool _follows = false;                   // "follows": moves with its object, else stays where it began
-  bool _isAimed = false;                   // "aimed": directions are measured from the object's x axis
+  bool _isAimed = false;                   // "aimed": `At` and `Direction` turn with the object
   bool _removesObject = true;              // "removesObject": once the last particle has ended
   float _length = 0;
 
