@@ -1,6 +1,6 @@
 #include "core/traps/trap_system.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "common/utils/saturate.h"
 #include "core/buffs/configs.h"
@@ -72,8 +72,9 @@ void TrapSystem::SpawnTraps() {
 }
 
 void TrapSystem::SpawnTrapsByBuffs(TrapList& wave) {
-  const std::vector<const Buffs::BuffConfig*> bought = _buffSystem.BoughtBuffs();  // a copy, as the list shrinks
-  for (const Buffs::BuffConfig* buff : bought | std::views::reverse) {
+  std::vector<const Buffs::BuffConfig*> bought = _buffSystem.BoughtBuffs();  // a copy, as the list shrinks
+  std::ranges::reverse(bought);
+  for (const Buffs::BuffConfig* buff : bought) {
     const auto* addTraps = dynamic_cast<const Buffs::AddTrapsBuffConfig*>(buff);
     if (!addTraps || buff->BuffTypeData.BuffType != Buffs::BuffType::AddTraps) continue;
     for (int index = 0; index < addTraps->Count; ++index) SpawnExtraTrap(wave);
