@@ -56,12 +56,11 @@ void FillBelow(Painter& painter, std::span<const Vec2> edge, float bottom, Color
 void DrawStrip(Painter& painter, std::span<const Vertex> vertices, int across) {
   const int count = static_cast<int>(vertices.size());
   if (count < 2 * across) return;
-  std::vector<int> indices;
-  indices.reserve(vertices.size() * 6);
-  for (int run = 0; run + across < count; run += across) {
+  std::vector<int> indices(static_cast<std::size_t>(count / across - 1) * (across - 1) * 6);
+  auto next = indices.begin();
+  for (int run = 0; run + 2 * across <= count; run += across) {
     for (int corner = run; corner + 1 < run + across; ++corner) {
-      indices.insert(indices.end(),
-                     {corner, corner + 1, corner + across, corner + 1, corner + across + 1, corner + across});
+      for (const int step : {0, 1, across, 1, across + 1, across}) *next++ = corner + step;
     }
   }
   painter.DrawTriangles(vertices, indices);
