@@ -1,4 +1,3 @@
-#include "core/game_loop/configs.h"
 #include "meta/menu_loop/journey/journey_screen.h"
 #include "meta/menu_loop/menu_fixture.h"
 
@@ -7,8 +6,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-const auto& Locations() { return Engine::LoadConfig<Core::GameLoop::GameLoopConfig>("configs/game_loop_config").LocationConfigs; }
 
 std::string MiddleCardText() {
   return Shown<JourneyScreen>().MainLocationInfoPanel->Owner().Find("DescriptionText")->Get<Engine::Text>()->GetText();
@@ -22,10 +19,10 @@ TEST(Journey, QuickTapsSlideOneAfterAnotherToAClosedLocation) {
 
   game.TapButton("RightButton");
   game.TapButton("RightButton");
-  EXPECT_TRUE(game.WaitUntil([] { return MiddleCardText() == Locations()[1]->Description; }, 1));
+  EXPECT_TRUE(game.WaitUntil([] { return MiddleCardText() == "Second"; }, 1));
   game.Wait(1);
 
-  EXPECT_EQ(MiddleCardText(), Locations()[2]->Description);
+  EXPECT_EQ(MiddleCardText(), "Third");
   EXPECT_EQ(card.Position(), rest);
   EXPECT_FALSE(game.FindButton("StartLevelButton")->Interactable);
 }
@@ -40,21 +37,17 @@ TEST(Journey, ASlideNeitherStartsAClosedLocationNorOutlivesTheScreen) {
   Press(game, "HeroesButton");
   Press(game, "JourneyButton");
   game.Wait(1);
-  EXPECT_EQ(MiddleCardText(), Locations()[0]->Description);
+  EXPECT_EQ(MiddleCardText(), "First");
 }
 
 TEST(Journey, AFinishedJourneyShowsAndStartsTheLastLocation) {
-  TestGame game(MenuGame());
-  const int count = static_cast<int>(Locations().size());
-  game.Data<MetaStorageData>().LastOpenedLocationId = count;
-  game.Services().Storage.Save<MetaStorageData>();
-  game.Relaunch();
+  TestGame game(MenuGame({.LastOpenedLocationId = 3}));
 
   EXPECT_FALSE(game.FindButton("RightButton"));
   Press(game, "StartLevelButton");
 
-  EXPECT_EQ(game.Saved<GameLoopStorageData>().LocationId, count - 1);
-  EXPECT_EQ(game.Saved<MetaStorageData>().LastOpenedLocationId, count);
+  EXPECT_EQ(game.Saved<GameLoopStorageData>().LocationId, 2);
+  EXPECT_EQ(game.Saved<MetaStorageData>().LastOpenedLocationId, 3);
   EXPECT_THAT(game.Errors(), IsEmpty());
 }
 

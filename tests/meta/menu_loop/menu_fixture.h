@@ -16,7 +16,7 @@ using Testing::GameOptions;
 using Testing::TestGame;
 
 /// A player past the tutorial, in a game with small tables that no balancing changes: the first hero has three
-/// levels, the player has three, and the chain has four links.
+/// levels, the player has three, the chain has four links, and the journey has three locations.
 inline GameOptions MenuGame(MetaStorageData progress = {}, int heroLevel = 1, int heroCards = 0) {
   if (progress.CurrentPlayerType == PlayerType::None) progress.CurrentPlayerType = PlayerType::Hero_1;
   GameOptions options{.Progress = progress, .Heroes = AllPlayerStorageData{{{PlayerType::Hero_1, heroLevel, heroCards, true}}}};
@@ -30,6 +30,10 @@ inline GameOptions MenuGame(MetaStorageData progress = {}, int heroLevel = 1, in
     {"type": "UpgradeFloatConfig", "_upgradeType": "CritChance", "_cost": 70, "_playerLevel": 1, "_value": 0.15},
     {"type": "UpgradeIntConfig", "_upgradeType": "Health", "_cost": 90, "_playerLevel": 2, "_value": 7},
     {"type": "UpgradeIntConfig", "_upgradeType": "Defense", "_cost": 110, "_playerLevel": 3, "_value": 2}]})";
+  options.Patches["configs/game_loop_config"] = R"({"_locationConfigs": [
+    {"extends": "configs/locations/meadow", "_description": "First"},
+    {"extends": "configs/locations/meadow", "_description": "Second"},
+    {"extends": "configs/locations/meadow", "_description": "Third"}]})";
   return options;
 }
 

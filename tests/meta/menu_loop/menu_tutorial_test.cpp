@@ -1,4 +1,5 @@
 #include "meta/menu_loop/menu_fixture.h"
+#include "meta/settings/settings_screen.h"
 #include "meta/tutorial/type_writer.h"
 
 namespace Meta::MenuLoop {
@@ -47,6 +48,20 @@ TEST(MenuTutorial, LeadsToTheFirstRunWhateverThePlayerCanPay) {
     FollowTheHints(game);
     EXPECT_EQ(game.Saved<AllPlayerStorageData>().PlayerStoragesData.front().Level, player.LevelAfter);
   }
+}
+
+TEST(MenuTutorial, AnAbandonedTutorialBattleStillLeadsToTheFirstRun) {
+  TestGame game({.TutorialComplete = false});
+  game.Wait(1);
+  ASSERT_THAT(game.Screens(), ElementsAre("GameScreen"));
+  EXPECT_THAT(game.Reported(Engine::JournalKind::Sound), testing::Not(testing::Contains("music_lobby")));
+  game.Data<MetaStorageData>().GetTutorialStorageData(4, 1).IsComplete = true;
+
+  game.Services().Screens.GetScreen<Settings::SettingsScreen>()->OnAbandonRunButtonClick.Raise();
+
+  EXPECT_THAT(game.Screens(), ElementsAre("HeroesScreen"));
+  game.Step();
+  FollowTheHints(game);
 }
 
 TEST(MenuTutorial, GoesOnAfterQuittingAtAnyStep) {
