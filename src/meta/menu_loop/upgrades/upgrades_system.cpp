@@ -160,6 +160,8 @@ void UpgradesSystem::UpgradeInfoPanelBuyButtonClick() {
   }
 
   Engine::Haptics::Play(Engine::Haptics::Kind::Success);
+  const UpgradeElement& row = *_screen->UpgradeElements[Progress().PlayerUpgradeBoughtCount];
+  _screen->UpgradeEffectContainer->SetPosition(row.Owner().Position());
   _upgradeEffect.Play();
   _softCurrencySystem.AddCurrency(-link->Cost);
   const int bought = ++Progress().PlayerUpgradeBoughtCount;
