@@ -10,11 +10,13 @@ void ToggleSwitcher::Read(Engine::AssetReader& in) {
   in("_inactivePoint", _inactivePoint);
   in("_toggleRoot", _toggleRoot);
   in("_switchButton", _switchButton);
+  in("_activeLookGO", _activeLookGO);
   in("_inactiveLookGO", _inactiveLookGO);
 }
 
 void ToggleSwitcher::SetActive(bool value) {
   _isActive = value;
+  _activeLookGO->SetActive(_isActive);
   _inactiveLookGO->SetActive(!_isActive);
   _switchTween.Kill();
   const float x = (_isActive ? _activePoint : _inactivePoint)->LocalPosition().x;

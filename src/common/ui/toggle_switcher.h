@@ -26,7 +26,8 @@ class ToggleSwitcher : public Engine::Component {
   Engine::Ref<Engine::Object> _inactivePoint;
   Engine::Ref<Engine::Object> _toggleRoot;
   Engine::Ref<Engine::Button> _switchButton;
-  Engine::Ref<Engine::Object> _inactiveLookGO;  // shown only while the switch is inactive
+  Engine::Ref<Engine::Object> _activeLookGO;  // one of these two is shown
+  Engine::Ref<Engine::Object> _inactiveLookGO;
   bool _isActive = false;
   Engine::Tween _switchTween;
 };
