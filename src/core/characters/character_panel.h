@@ -17,9 +17,16 @@ class CharacterPanel : public Engine::Component {
   void SetActive(bool value) { _panelGO->SetActive(value); }
   void SetOrder(int order) { _canvas->SortingOrder = order; }
 
+  /// How far above its own place the panel shows, in world units.
+  float Lift() const { return _lift; }
+  void SetLift(float lift);
+  /// What it covers in the world when it is not lifted, badge and statuses included.
+  Engine::Rect Footprint() const;
+
  private:
   Engine::Ref<Engine::Canvas> _canvas;
   Engine::Ref<Engine::Object> _panelGO;
+  float _lift = 0;
 };
 
 }  // namespace Core::Characters

@@ -105,10 +105,12 @@ void EnemySystem::Update(float deltaTime) {
   WatchArrow(deltaTime);
 
   // The panels stay upright and in place while the bodies tilt or fall.
+  _panelStack.Clear();
   for (const Enemy& enemy : _enemiesData) {
     Engine::Object& panel = enemy.View->CharacterPanel->Owner();
     panel.SetRotation(0);
     panel.SetPosition(enemy.View->CharacterPanelPivot->Position() + _enemiesConfig.DeltaHealthPanelPosition);
+    _panelStack.Add(*enemy.View->CharacterPanel, deltaTime);
   }
 }
 

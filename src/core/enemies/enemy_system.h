@@ -4,6 +4,7 @@
 #include "core/character_statuses/configs.h"
 #include "core/character_statuses/interfaces.h"
 #include "core/characters/configs.h"
+#include "core/characters/panel_stack.h"
 #include "core/damage_texts/interfaces.h"
 #include "core/effects/configs.h"
 #include "core/enemies/configs.h"
@@ -105,6 +106,7 @@ class EnemySystem : public IEnemySystem {
 
   std::vector<Enemy> _enemiesData;
   std::vector<Engine::Ref<EnemyView>> _deadEnemies;
+  Characters::PanelStack _panelStack;
   Engine::Vec2 _playerPosition{0};
   bool _isPlayerDead = false;
   bool _isWalkSoundPlaying = false;
