@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/characters/configs.h"
 #include "core/enemies/configs.h"
 #include "core/enemies/enemy_view.h"
 #include "core/players/configs.h"
@@ -38,7 +39,7 @@ const auto& Terrains() { return Engine::LoadConfig<Core::Terrains::TerrainsConfi
 
 void DrawCast(const Path& file, bool showsHitZones) {
   constexpr int columns = 5;
-  Sheet sheet(columns, 6, {3.7f, 4.1f});
+  Sheet sheet(columns, 6, {4.1f, 4.5f});
   int count = 0;
   const auto stand = [&](Engine::Object& character, const std::string& caption) {
     character.ForEach<Engine::Rigidbody>([](Engine::Rigidbody& body) { body.SetKinematic(true); });
@@ -58,13 +59,21 @@ void DrawCast(const Path& file, bool showsHitZones) {
   sheet.Save(file);
 }
 
+struct Actor {
+  std::string Kind, Skin;
+  std::string Attack;  // the only one of its skeleton's attacks that it plays
+
+  std::string Skeleton() const { return "skeletons/" + Kind; }
+};
+
 /// One character's sheet: a row for each animation, and for an archer a row of aims.
 class Strips {
  public:
-  Strips(std::string skeleton, std::string skin) : _skeleton(std::move(skeleton)), _skin(std::move(skin)) {}
+  explicit Strips(Actor actor) : _actor(std::move(actor)) {}
 
   void Draw(const Path& file) {
-    for (const Engine::SkeletonClip& clip : Engine::LoadConfig<Engine::SkeletonData>(_skeleton).Clips) {
+    for (const Engine::SkeletonClip& clip : Engine::LoadConfig<Engine::SkeletonData>(_actor.Skeleton()).Clips) {
+      if (!clip.Events.empty() && clip.Name != _actor.Attack) continue;
       DrawFrames(clip);
       if (!clip.Events.empty() && clip.Events.front().Name == "pause") DrawAims(clip);
     }
@@ -105,7 +114,7 @@ class Strips {
       "components": {{"SkeletonAnimation": {{"skeleton": "{}", "skin": "{}"}}}},
       "children": {{"Aim": {{"components": {{"AimBone": {{}}}}}}}}
     }})",
-                                                        _skeleton, _skin));
+                                                        _actor.Skeleton(), _actor.Skin));
     object->SetPosition(_sheet.Floor(column, _row));
     _sheet.Label(column, _row, caption);
     return *object->Get<SkeletonAnimation>();
@@ -117,8 +126,8 @@ class Strips {
     skeleton.TimeScale = 0;
   }
 
-  std::string _skeleton, _skin;
-  Sheet _sheet{StripLength, 8, {3.8f, 4.4f}};
+  Actor _actor;
+  Sheet _sheet{StripLength, 6, {3.8f, 4.6f}};
   int _row = 0;
 };
 
@@ -136,17 +145,32 @@ void DrawTerrain(const Path& file, std::size_t index, Vec2 cameraPosition, float
   stage.Shot(file);
 }
 
+std::vector<Actor> ListActors() {
+  using Core::Characters::CharacterAnimationType;
+  using Core::Enemies::EnemyAttackType;
+  const auto nameOf = [](CharacterAnimationType type) {
+    const auto* row = Engine::LoadConfig<Core::Characters::CharactersConfig>("configs/characters_config").GetCharacterAnimationConfigData(type);
+    return row ? row->AnimationName : std::string();
+  };
+
+  std::vector<Actor> actors = {{"boar", "default"}, {"cage", "default"}};
+  for (const auto* hero : Heroes().PlayerConfigs) actors.push_back({"hero", hero->SkinName, nameOf(hero->AttackAnimationType)});
+  for (const auto* enemy : Enemies().EnemyConfigs) {
+    auto attack = CharacterAnimationType::AttackMelee;
+    if (enemy->EnemyAttackType == EnemyAttackType::RangeBow) attack = CharacterAnimationType::AttackArcher;
+    if (enemy->EnemyAttackType == EnemyAttackType::RangeThrow) attack = CharacterAnimationType::AttackThrowing;
+    actors.push_back({"enemy", enemy->SkinName, nameOf(attack)});
+  }
+  return actors;
+}
+
 std::vector<Job> ListJobs() {
   std::vector<Job> jobs = {{"cast", [](const Path& file) { DrawCast(file, false); }},
                            {"cast_hit_zones", [](const Path& file) { DrawCast(file, true); }}};
   const Testing::Headless assets;
 
-  for (const std::string kind : {"hero", "enemy", "boar", "cage"}) {
-    const std::string skeleton = "skeletons/" + kind;
-    for (const Engine::SkeletonSkin& skin : Engine::LoadConfig<Engine::SkeletonData>(skeleton).Skins) {
-      jobs.push_back({kind + "_" + skin.Name,
-                      [skeleton, name = skin.Name](const Path& file) { Strips(skeleton, name).Draw(file); }});
-    }
+  for (const Actor& actor : ListActors()) {
+    jobs.push_back({actor.Kind + "_" + actor.Skin, [actor](const Path& file) { Strips(actor).Draw(file); }});
   }
 
   struct View {

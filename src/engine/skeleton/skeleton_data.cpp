@@ -84,14 +84,12 @@ SkeletonSkin ReadSkin(const SkeletonData& data, const std::string& name, AssetRe
 
   const AssetReader sheets = in.Member("sheets");
   for (std::size_t index = 0; index < sheets.ItemCount(); ++index) {
-    AssetReader sheet = sheets.Item(index);
-    Sprite whole;
-    ReadValue(sheet, whole);
+    const AssetReader sheet = sheets.Item(index);
     for (const auto& [part, sprite] : ReadSpriteParts(sheet)) {
       const std::size_t slot = IndexOf(data.Slots, part, sheet);
       const std::size_t bone = data.Slots[slot].Bone;
       skin.Sprites[slot] = sprite;
-      if (data.Bones[bone].Name == part) joints[bone] = (sprite->Pivot - whole->Pivot) / PixelsPerUnit;
+      if (data.Bones[bone].Name == part) joints[bone] = (sprite->Pivot - sprite->FilePivot) / PixelsPerUnit;
     }
   }
   ForEachMember(in, "parts", [&](const std::string& slot, AssetReader& sprite) {
