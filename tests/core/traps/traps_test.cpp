@@ -111,7 +111,7 @@ TEST_P(HarmfulTrap, SetOffByAnExplosionHurtsAnEnemyOnceAndLetsTheTurnGoOn) {
 
 INSTANTIATE_TEST_SUITE_P(Traps, HarmfulTrap,
                          testing::Values(Case{"barrel", "", 4, false}, Case{"statue", "", 3.5f, true},
-                                         Case{"balloon", "Balloon", 3.5f, true}, Case{"boar", "Cage", 12, true},
+                                         Case{"balloon", "Balloon", 3.5f, true}, Case{"boar", "Bars", 12, true},
                                          Case{"spiky_sphere", "Rope", 7, true},
                                          Case{"spiky_sphere", "Sphere", 7, true}),
                          testing::PrintToStringParamName());
