@@ -29,7 +29,6 @@ class EnemyPhysicView : public Engine::Component, public Shooting::IHittable {
   void SetBloodEffect(Engine::Template<> effectTemplate) { _bloodEffectTemplate = effectTemplate; }
   /// A corpse lets arrows pass.
   void SetIsDead(bool value) { _isDead = value; }
-  bool IsDead() const { return _isDead; }
   /// Only a trigger takes a hit from an arrow.
   void SetBonesTrigger(bool value);
 
