@@ -91,6 +91,7 @@ std::optional<Engine::Vec2> PlaceOnScreen(const Engine::Presentation& scene, con
 
 TestGame::TestGame(const GameOptions& options)
     : Headless(EngineOptions(options)), _waitsForLoading(options.WaitsForLoading) {
+  std::filesystem::create_directories(Engine::Files::DataFolder());
   WriteSaves(options);
   Launch();
 }
