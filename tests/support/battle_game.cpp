@@ -142,6 +142,10 @@ std::optional<Aim> BattleGame::SolveAim(Vec2 target, Arc arc, float power) const
 
 void BattleGame::Draw(Aim aim) {
   if (!CanShoot()) throw std::runtime_error("it is not the player's turn");
+  if (!TryDraw(aim)) throw std::runtime_error("something covers the field");
+}
+
+bool BattleGame::TryDraw(Aim aim) {
   const auto& bow = *Services().Config.ShootingConfig;
   const auto& camera = *Services().Config.GameCameraConfig;
 
@@ -158,10 +162,9 @@ void BattleGame::Draw(Aim aim) {
   Move(middle + back * std::max(pixels, bow.TutorMinAimingDelta + 10));
   constexpr int FramesForTheLensToSettle = 8;
   for (int frame = 0; frame < FramesForTheLensToSettle; ++frame) Move(middle + back * pixels);
-  if (Dots().empty()) {
-    Up();
-    throw std::runtime_error("something covers the field");
-  }
+  if (!Dots().empty()) return true;
+  Up();
+  return false;
 }
 
 void BattleGame::Shoot(Aim aim) {

@@ -94,6 +94,8 @@ class BattleGame : public TestGame {
   // Playing. What cannot be done throws `std::runtime_error`.
   /// Draws the bow and holds it; `Up` lets go.
   void Draw(Aim aim);
+  /// The same, but false, with the pointer up again, where that fails.
+  bool TryDraw(Aim aim);
   /// Returns in the frame of the release.
   void Shoot(Aim aim);
   void ShootAt(Engine::Vec2 target, Arc arc = Arc::Low, float power = 1);

@@ -48,7 +48,10 @@ void Headless::Restart() {
 
 void Headless::Step() { Step(1.0f / static_cast<float>(_options.Fps)); }
 
-void Headless::Step(float seconds) { _app->Step(seconds); }
+void Headless::Step(float seconds) {
+  _app->Step(seconds);
+  if (AfterStep) AfterStep();
+}
 
 void Headless::Wait(float seconds) {
   for (long frames = std::lround(static_cast<double>(seconds) * _options.Fps); frames > 0; --frames) Step();

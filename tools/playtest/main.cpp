@@ -1,30 +1,22 @@
 // Runs the real game with no window and a clock that moves only when told. It reads one command a line, and answers
 // each with one line of JSON. docs/playtest.md lists the commands.
 
-#include <charconv>
 #include <iostream>
 #include <span>
 #include <stdexcept>
 
+#include "command_line/parse.h"
 #include "playtest/state.h"
 
 namespace Playtest {
 namespace {
 
+using Tools::Parse;
+
 constexpr const char* Usage = "playtest [--saves DIR] [--assets DIR] [--seed N] [--size WxH] [--fps N] [--cheats]";
 constexpr std::string_view Blanks = " \t\r";
 constexpr float MaxWait = 24 * 60 * 60;
 constexpr float MaxCoordinate = 1e6f;
-
-template <class Number>
-Number Parse(std::string_view text, Number min, Number max) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !(value >= min && value <= max)) {
-    throw std::invalid_argument(fmt::format("expected a number from {} to {}, not \"{}\"", min, max, text));
-  }
-  return value;
-}
 
 /// A command's line, taken from the left.
 class Words {
