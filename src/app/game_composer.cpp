@@ -135,6 +135,7 @@ struct GameComposer::Graph {
                                           TrajectorySpawner,
                                           Shooting,
                                           TerrainSpawner,
+                                          GameContainer,
                                           Screens,
                                           EnemySpawner,
                                           Enemies,

@@ -67,6 +67,7 @@ BattleGame::BattleGame(const RunFixture& fixture) : TestGame(OptionsOf(fixture))
     run.BoughtBuffs.push_back(Engine::LoadConfig<Core::Buffs::BuffConfig>("configs/buffs/" + name).BuffTypeData);
   }
   if (fixture.Health > 0) run.PlayerMaxHealth = run.PlayerHealth = fixture.Health;
+  if (fixture.MaxHealth > 0) run.PlayerMaxHealth = fixture.MaxHealth;
   if (fixture.Damage > 0) run.PlayerDamage = fixture.Damage;
 
   Services().GameLoop.StartGame(0, 0, 0);

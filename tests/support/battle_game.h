@@ -40,8 +40,8 @@ struct RunFixture {
   std::vector<WaveRow> Waves{WaveRow{}};
   /// Bought before the run starts.
   std::vector<std::string> Buffs{};
-  /// In place of the hero's own, when above 0.
-  int Health = 0, Damage = 0;
+  /// In place of the hero's own, when above 0. With no `MaxHealth` of its own, `Health` is a full bar.
+  int Health = 0, MaxHealth = 0, Damage = 0;
   bool WaitsForTurn = true;
   GameOptions Game{};
 };

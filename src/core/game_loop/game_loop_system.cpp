@@ -1,5 +1,6 @@
 #include "core/game_loop/game_loop_system.h"
 
+#include "common/utils/extensions.h"
 #include "core/game_loop/game_end_screen.h"
 #include "core/game_loop/game_screen.h"
 #include "core/players/player_view.h"
@@ -13,22 +14,38 @@ namespace Core::GameLoop {
 using Meta::Settings::SettingsScreen;
 
 GameLoopSystem::GameLoopSystem(Shooting::IArrowSpawner& arrowSpawner, Shooting::ITrajectorySpawner& trajectorySpawner,
-                 Shooting::IShootingSystem& shootingSystem, Terrains::ITerrainSpawner& terrainSpawner,
-                 Common::IScreenManager& screenManager, Enemies::IEnemySpawner& enemySpawner,
-                 Enemies::IEnemySystem& enemySystem, Buffs::IBuffSystem& buffSystem,
-                 Camera::IGameCameraSystem& gameCameraSystem, Traps::ITrapSpawner& trapSpawner,
-                 Traps::ITrapSystem& trapSystem, Players::IPlayerSpawner& playerSpawner,
-                 Players::IPlayerSystem& playerSystem, CoreGameCurrencySystem& coreGameCurrencySystem,
-                 SoftCurrencySystem& softCurrencySystem, Storage::IDataStorageSystem& dataStorageSystem,
-                 Meta::Tutorial::ITutorialSystem& tutorialSystem, Meta::Sounds::ISoundsSystem& soundsSystem,
-                 const GameLoopConfig& gameLoopConfig, const Players::PlayersConfig& playersConfig)
-    : _arrowSpawner(arrowSpawner), _trajectorySpawner(trajectorySpawner), _shootingSystem(shootingSystem),
-      _terrainSpawner(terrainSpawner), _screenManager(screenManager), _enemySpawner(enemySpawner),
-      _enemySystem(enemySystem), _buffSystem(buffSystem), _gameCameraSystem(gameCameraSystem), _trapSpawner(trapSpawner),
-      _trapSystem(trapSystem), _playerSpawner(playerSpawner), _playerSystem(playerSystem),
-      _coreGameCurrencySystem(coreGameCurrencySystem), _softCurrencySystem(softCurrencySystem),
-      _dataStorageSystem(dataStorageSystem), _tutorialSystem(tutorialSystem), _soundsSystem(soundsSystem),
-      _gameLoopConfig(gameLoopConfig), _playersConfig(playersConfig) {
+                               Shooting::IShootingSystem& shootingSystem, Terrains::ITerrainSpawner& terrainSpawner,
+                               Common::IGameContainer& gameContainer, Common::IScreenManager& screenManager,
+                               Enemies::IEnemySpawner& enemySpawner, Enemies::IEnemySystem& enemySystem,
+                               Buffs::IBuffSystem& buffSystem, Camera::IGameCameraSystem& gameCameraSystem,
+                               Traps::ITrapSpawner& trapSpawner, Traps::ITrapSystem& trapSystem,
+                               Players::IPlayerSpawner& playerSpawner, Players::IPlayerSystem& playerSystem,
+                               CoreGameCurrencySystem& coreGameCurrencySystem, SoftCurrencySystem& softCurrencySystem,
+                               Storage::IDataStorageSystem& dataStorageSystem,
+                               Meta::Tutorial::ITutorialSystem& tutorialSystem,
+                               Meta::Sounds::ISoundsSystem& soundsSystem, const GameLoopConfig& gameLoopConfig,
+                               const Players::PlayersConfig& playersConfig)
+    : _arrowSpawner(arrowSpawner),
+      _trajectorySpawner(trajectorySpawner),
+      _shootingSystem(shootingSystem),
+      _terrainSpawner(terrainSpawner),
+      _gameContainer(gameContainer),
+      _screenManager(screenManager),
+      _enemySpawner(enemySpawner),
+      _enemySystem(enemySystem),
+      _buffSystem(buffSystem),
+      _gameCameraSystem(gameCameraSystem),
+      _trapSpawner(trapSpawner),
+      _trapSystem(trapSystem),
+      _playerSpawner(playerSpawner),
+      _playerSystem(playerSystem),
+      _coreGameCurrencySystem(coreGameCurrencySystem),
+      _softCurrencySystem(softCurrencySystem),
+      _dataStorageSystem(dataStorageSystem),
+      _tutorialSystem(tutorialSystem),
+      _soundsSystem(soundsSystem),
+      _gameLoopConfig(gameLoopConfig),
+      _playersConfig(playersConfig) {
   _trapSystem.OnPhysicTrapActivate.Add(this, [this](Traps::PhysicTrapView&) { _needWaitForTrap = true; });
   _trapSystem.OnAllPhysicTrapsEnded.Add(this, [this] { _needWaitForTrap = false; });
 
@@ -148,6 +165,7 @@ void GameLoopSystem::ClearPrevGame() {
   _trapSystem.Clear();
   ClearPrevLevel();
   _gameCameraSystem.Clear();
+  Common::TransformExtensions::Clear(_gameContainer.Container());  // effects that have yet to end
 }
 
 void GameLoopSystem::ToMenu() {

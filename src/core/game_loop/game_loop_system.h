@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/scene/interfaces.h"
 #include "common/screens/interfaces.h"
 #include "core/buffs/interfaces.h"
 #include "core/camera/interfaces.h"
@@ -31,14 +32,15 @@ class GameLoopSystem : public IGameLoopSystem {
 
   GameLoopSystem(Shooting::IArrowSpawner& arrowSpawner, Shooting::ITrajectorySpawner& trajectorySpawner,
                  Shooting::IShootingSystem& shootingSystem, Terrains::ITerrainSpawner& terrainSpawner,
-                 Common::IScreenManager& screenManager, Enemies::IEnemySpawner& enemySpawner,
-                 Enemies::IEnemySystem& enemySystem, Buffs::IBuffSystem& buffSystem,
-                 Camera::IGameCameraSystem& gameCameraSystem, Traps::ITrapSpawner& trapSpawner,
-                 Traps::ITrapSystem& trapSystem, Players::IPlayerSpawner& playerSpawner,
-                 Players::IPlayerSystem& playerSystem, CoreGameCurrencySystem& coreGameCurrencySystem,
-                 SoftCurrencySystem& softCurrencySystem, Storage::IDataStorageSystem& dataStorageSystem,
-                 Meta::Tutorial::ITutorialSystem& tutorialSystem, Meta::Sounds::ISoundsSystem& soundsSystem,
-                 const GameLoopConfig& gameLoopConfig, const Players::PlayersConfig& playersConfig);
+                 Common::IGameContainer& gameContainer, Common::IScreenManager& screenManager,
+                 Enemies::IEnemySpawner& enemySpawner, Enemies::IEnemySystem& enemySystem,
+                 Buffs::IBuffSystem& buffSystem, Camera::IGameCameraSystem& gameCameraSystem,
+                 Traps::ITrapSpawner& trapSpawner, Traps::ITrapSystem& trapSystem,
+                 Players::IPlayerSpawner& playerSpawner, Players::IPlayerSystem& playerSystem,
+                 CoreGameCurrencySystem& coreGameCurrencySystem, SoftCurrencySystem& softCurrencySystem,
+                 Storage::IDataStorageSystem& dataStorageSystem, Meta::Tutorial::ITutorialSystem& tutorialSystem,
+                 Meta::Sounds::ISoundsSystem& soundsSystem, const GameLoopConfig& gameLoopConfig,
+                 const Players::PlayersConfig& playersConfig);
 
   void StartGame(int locationId, int levelId, int waveId) override;
   void ForceWin() override;
@@ -111,6 +113,7 @@ class GameLoopSystem : public IGameLoopSystem {
   Shooting::ITrajectorySpawner& _trajectorySpawner;
   Shooting::IShootingSystem& _shootingSystem;
   Terrains::ITerrainSpawner& _terrainSpawner;
+  Common::IGameContainer& _gameContainer;
   Common::IScreenManager& _screenManager;
   Enemies::IEnemySpawner& _enemySpawner;
   Enemies::IEnemySystem& _enemySystem;

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "core/game_loop/game_screen.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "support/battle_game.h"
+
+namespace Testing {
+namespace {
+
+using Core::GameLoop::RewardType;
+using Core::Storage::GameLoopStorageData;
+using Core::Storage::MetaStorageData;
+using Engine::JournalKind;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Taps a button as soon as a finger can.
+void Press(BattleGame& game, const std::string& button) {
+  ASSERT_TRUE(game.WaitUntil([&] { return game.FindButton(button).has_value(); }, 10)) << button;
+  game.Wait(1);  // it may be growing in
+  game.TapButton(button);
+}
+
+void LeaveShop(BattleGame& game) {
+  ASSERT_EQ(game.TopScreen(), "ChooseBuffScreen");
+  game.TapButton("CloseButton");
+}
+
+void Abandon(BattleGame& game) {
+  game.TapButton("SettingsButton");
+  game.TapButton("AbandonRunButton");
+}
+
+TEST(Run, IsWonThroughThePointerAloneAndPaysItsRewardsOnce) {
+  auto game = BattleGame::InRun(
+      {.Waves = {{.Reward = 30}, {.Reward = 40}, {.Enemies = {{"goblin", 18, 1, true}}, .Reward = 1000}},
+       .Game = {
+           .Progress = {{.PlayerUpgradeBoughtCount = 1}},
+           .Patches = {
+               {"configs/enemies/goblin",
+                R"({"_enemyLevelConfigsData": [{"_health": 40, "_softReward": 100, "_expReward": 1}]})"},
+               {"configs/upgrades_config",
+                R"({"_upgradeConfigs": [{"type": "UpgradeFloatConfig", "_upgradeType": "GoldEarning", "_value": 0.5}]})"}}}});
+  EXPECT_TRUE(game.Shows("Wave 1/3"));
+  for (const std::string banner : {"Wave 2/3", "Boss wave"}) {
+    game.FightWave();
+    LeaveShop(game);
+    ASSERT_TRUE(game.WaitForTurn());
+    EXPECT_TRUE(game.Shows(banner));
+  }
+  game.FightWave();
+  ASSERT_EQ(game.TopScreen(), "GameEndScreen");
+  EXPECT_THAT(game.Reported(JournalKind::Analytics),
+              ElementsAre("GameStarted:stage1:level1:wave1", "GameFinished:true:0:stage1:level1:wave1",
+                          "GameStarted:stage1:level2:wave1", "GameFinished:true:30:stage1:level2:wave1",
+                          "GameStarted:stage1:level3:wave1", "GameFinished:true:70:stage1:level3:wave1"));
+
+  // A run is decided once.
+  game.Services().GameLoop.ForceWin();
+  game.Services().GameLoop.ForceLose();
+  game.Wait(3);
+  EXPECT_TRUE(game.Shows("450"));
+  EXPECT_TRUE(game.Shows("Resume"));
+  EXPECT_EQ(game.Services().CoreGameCurrency.GetAmount(), 70);
+  EXPECT_GT(game.Data<GameLoopStorageData>().GetRewardData(RewardType::Cards).Value, 0);
+
+  game.TapButton("WinToMenuButton");
+  EXPECT_EQ(game.TopScreen(), "JourneyScreen");
+  EXPECT_EQ(game.Saved<MetaStorageData>().SoftCurrencyAmount, 450);
+  EXPECT_EQ(game.Saved<MetaStorageData>().LastOpenedLocationId, 1);
+  EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(Run, IsLostRestartedAndLostAgain) {
+  auto game = BattleGame::InRun({.Waves = {{}, {.Enemies = {{"orc", 6, 10}}}}});
+  for (const std::string caption : {"Upgrades", "Resume"}) {
+    ASSERT_TRUE(game.WaitForTurn());
+    EXPECT_EQ(game.Hero().Health, game.Hero().StartHealth);
+    EXPECT_TRUE(game.Shows("Wave 1/2"));
+    const int coins = game.Services().SoftCurrency.GetAmount();
+    game.FightWave();
+    LeaveShop(game);
+    while (game.WaitForTurn()) game.Shoot({200, 1});
+
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("2-1"));
+    EXPECT_TRUE(game.Shows(caption));
+    game.TapButton("LoseRestartLocationButton");
+    EXPECT_GT(game.Services().SoftCurrency.GetAmount(), coins);
+  }
+  EXPECT_EQ(game.Data<MetaStorageData>().LastOpenedLocationId, 0);
+  EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+/// Plays two busy waves, and stops after that many seconds wherever the run then is. False if it ended first.
+bool PlayFor(BattleGame& game, float seconds) {
+  game.Data<GameLoopStorageData>().BoughtBuffs = {{Core::Buffs::BuffType::MultiShot, 1},
+                                                  {Core::Buffs::BuffType::FireArrow, 1}};
+  game.Services().GameLoop.StartGame(0, 0, 0);
+  for (const double end = Engine::Time::UnscaledNow() + seconds; Engine::Time::UnscaledNow() < end; game.Step()) {
+    if (game.TopScreen() == "GameEndScreen") return false;
+    if (game.TopScreen() == "ChooseBuffScreen") {
+      game.Wait(0.5f);
+      if (Engine::Time::UnscaledNow() < end) LeaveShop(game);
+    } else if (game.CanShoot()) {
+      game.ShootAt(game.Enemies().at(0).Torso);
+    }
+  }
+  return game.TopScreen() != "GameEndScreen";
+}
+
+BattleGame BusyRun() {
+  return BattleGame::InRun({.Waves = {{.Enemies = {{"goblin", 16}, {"bones", 19}}, .Traps = {{"boar", 13}}},
+                                      {.Enemies = {{"orc", 8}}, .Traps = {{"barrel", 5}}}},
+                            .WaitsForTurn = false});
+}
+
+TEST(Run, AbandonedAtAnyMomentLeavesNothingBehind) {
+  auto game = BusyRun();
+  Abandon(game);
+  ASSERT_FALSE(PlayFor(game, 600));  // makes every screen and reward row that is kept for good
+  Press(game, "WinToMenuButton");
+  game.Wait(3);
+  const Engine::LiveCounts inMenu = game.App().Live();
+  const int coins = game.Services().SoftCurrency.GetAmount();
+  const auto& screen = *game.Services().Screens.GetScreen<Core::GameLoop::GameScreen>();
+  const Engine::Vec2 bannerPosition = screen.WaveInfoPanelTransform->AnchoredPosition();
+
+  float moment = 0;
+  for (; PlayFor(game, moment); moment += 0.45f) {
+    SCOPED_TRACE(moment);
+    Abandon(game);
+    game.Step();
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    EXPECT_EQ(game.Services().MainCamera.Camera()->OrthoSize, game.Services().Config.GameCameraConfig->OrthoSize);
+    EXPECT_EQ(screen.WaveInfoPanelTransform->AnchoredPosition(), bannerPosition);
+    EXPECT_FALSE(screen.BossWaveAlertGO->IsActiveSelf());
+    EXPECT_EQ(game.App().Live().Objects, inMenu.Objects);
+    EXPECT_EQ(game.App().Live().Tasks, inMenu.Tasks);
+
+    game.Journal.clear();
+    game.Services().GameLoop.ForceWin();
+    game.Wait(3);
+    EXPECT_THAT(game.Screens(), ElementsAre("JourneyScreen"));
+    EXPECT_THAT(game.Journal, IsEmpty());
+    EXPECT_EQ(game.Services().SoftCurrency.GetAmount(), coins);
+    EXPECT_EQ(game.Services().CoreGameCurrency.GetAmount(), 0);
+    ASSERT_EQ(game.App().Live().Tweens, inMenu.Tweens);
+  }
+  EXPECT_GT(moment, 15);
+}
+
+TEST(Run, LostAtAnyMomentShowsItsResultAndNothingElse) {
+  auto game = BusyRun();
+  Abandon(game);
+  for (float moment = 0; PlayFor(game, moment); moment += 0.9f) {
+    SCOPED_TRACE(moment);
+    game.Services().GameLoop.ForceLose();
+    game.Wait(6);
+    ASSERT_THAT(game.Screens(), ElementsAre("GameEndScreen"));
+    EXPECT_FALSE(game.CanShoot());
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    game.TapButton(game.FindButton("LoseToMenuButton") ? "LoseToMenuButton" : "WinToMenuButton");
+  }
+  EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(Run, IsContinuedAnyNumberOfTimesAsItStoodAtTheStartOfItsLevel) {
+  auto game = BattleGame::InRun({.Waves = {{.Enemies = {{"orc", 5}}}, {.Enemies = {{"goblin", 5}, {"goblin", 7}}}, {}},
+                                 .Buffs = {"keen_tips", "leech_tips", "heart_of_oak"}});
+  const auto snapshot = [&] {
+    const auto& hero = game.Hero();
+    return std::tuple(hero.Health, hero.MaxHealth, hero.Damage, game.Buffs(),
+                      game.Services().CoreGameCurrency.GetAmount(),
+                      game.Data<GameLoopStorageData>().GetRewardData(RewardType::Soft).Value, game.Enemies().size());
+  };
+  for (int level = 0; level < 2; ++level) {
+    const auto atStart = snapshot();
+    for (int relaunch = 0; relaunch < 2; ++relaunch) {
+      game.ShootAt(game.Enemies().at(0).Torso);
+      ASSERT_TRUE(game.WaitForTurn());
+      game.Relaunch();
+      Press(game, "ContinueLevelButton");
+      ASSERT_TRUE(game.WaitForTurn());
+      EXPECT_EQ(snapshot(), atStart);
+    }
+    game.FightWave();
+    LeaveShop(game);
+    ASSERT_TRUE(game.WaitForTurn());
+  }
+}
+
+TEST(Run, CardsAreDrawnByWeightAndATableWithNoWeightGivesNone) {
+  TestGame game;
+  const auto& heroes = game.Services().Config.PlayersConfig->PlayerConfigs;
+  Core::GameLoop::LocationCardRewardsConfig table;
+  table.MinCardCount = 2;
+  table.MaxCardCount = 4;
+  table.LocationCardRewardConfigsData = {{heroes[0], 0}};
+  EXPECT_FALSE(table.Draw());
+
+  table.LocationCardRewardConfigsData = {{heroes[0], 1}, {heroes[1], 0}, {heroes[2], 3}};
+  std::map<Core::Players::PlayerType, int> wins;
+  std::set<int> counts;
+  for (int draw = 0; draw < 4000; ++draw) {
+    const auto cards = table.Draw().value();
+    ++wins[cards.PlayerType];
+    counts.insert(cards.Value);
+  }
+  EXPECT_THAT(counts, ElementsAre(2, 3, 4));
+  EXPECT_EQ(wins.size(), 2);
+  EXPECT_NEAR(wins[heroes[2]->PlayerType], 3000, 100);
+}
+
+}  // namespace
+}  // namespace Testing
