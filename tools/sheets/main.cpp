@@ -39,7 +39,7 @@ const auto& Terrains() { return Engine::LoadConfig<Core::Terrains::TerrainsConfi
 
 void DrawCast(const Path& file, bool showsHitZones) {
   constexpr int columns = 5;
-  Sheet sheet(columns, 6, {4.1f, 4.5f});
+  Sheet sheet(columns, 6, {4.7f, 4.5f});
   int count = 0;
   const auto stand = [&](Engine::Object& character, const std::string& caption) {
     character.ForEach<Engine::Rigidbody>([](Engine::Rigidbody& body) { body.SetKinematic(true); });
