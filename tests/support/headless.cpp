@@ -49,6 +49,7 @@ void Headless::Restart() {
 void Headless::Step() { Step(1.0f / static_cast<float>(_options.Fps)); }
 
 void Headless::Step(float seconds) {
+  if (BeforeStep) BeforeStep();
   _app->Step(seconds);
   if (AfterStep) AfterStep();
 }

@@ -62,8 +62,8 @@ class Headless {
   /// One frame, of the usual length or of the one given.
   void Step();
   void Step(float seconds);
-  /// Called after every frame, by whoever keeps watch over a long game.
-  std::function<void()> AfterStep;
+  /// Called around every frame, by whoever keeps watch over a long game.
+  std::function<void()> BeforeStep, AfterStep;
   /// Frames for that much unscaled time.
   void Wait(float seconds);
   /// Steps until the condition holds; false if the time runs out first.
