@@ -32,6 +32,7 @@ void GameEndScreen::Read(Engine::AssetReader& in) {
   in("_winToMenuButtonText", _winToMenuButtonText);
   in("_loseToMenuButtonText", _loseToMenuButtonText);
   in("_rewardsContainer", RewardsContainer);
+  in("_noRewardsGO", _noRewardsGO);
   in("_winGlowRoot", WinGlowRoot);
   in("_loseGlowRoot", LoseGlowRoot);
 }
@@ -52,6 +53,11 @@ void GameEndScreen::SetStageText(int level, int wave) { _stageText->SetText(fmt:
 void GameEndScreen::SetToMenuButtonText(const std::string& text) {
   _winToMenuButtonText->SetText(text);
   _loseToMenuButtonText->SetText(text);
+}
+
+void GameEndScreen::ShowRewardElements(std::size_t count) {
+  for (std::size_t index = 0; index < RewardElements.size(); ++index) RewardElements[index]->SetActive(index < count);
+  _noRewardsGO->SetActive(count == 0);
 }
 
 }  // namespace Core::GameLoop

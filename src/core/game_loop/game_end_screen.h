@@ -45,9 +45,11 @@ class GameEndScreen : public Common::BaseScreen {
   void SetStageText(int level, int wave);
   void SetActiveLoseToMenuButton(bool value) { _loseToMenuButton->Owner().SetActive(value); }
   void SetToMenuButtonText(const std::string& text);
+  /// Shows that many of the rows, and hides the rest.
+  void ShowRewardElements(std::size_t count);
 
  private:
-  Engine::Ref<Engine::Object> _winGO, _loseGO;
+  Engine::Ref<Engine::Object> _winGO, _loseGO, _noRewardsGO;
   Engine::Ref<Engine::Button> _winToMenuButton, _loseToMenuButton, _loseRestartLocationButton;
   Engine::Ref<Engine::Text> _stageText, _winToMenuButtonText, _loseToMenuButtonText;
 };

@@ -44,13 +44,15 @@ void GameLoopSystem::Decide(bool isWin) {
 }
 
 void GameLoopSystem::SendGameFinished(bool isLevelComplete) const {
-  Engine::Analytics::GameFinished(isLevelComplete, static_cast<float>(RunRecord().CoreGameCurrencyAmount), Dimensions());
+  Engine::Analytics::GameFinished(isLevelComplete, static_cast<float>(RunRecord().CoreGameCurrencyAmount),
+                                  Dimensions());
 }
 
 void GameLoopSystem::AddCardsReward() {
   const LocationCardRewardsConfig* table = _currentLocationConfig->CardRewardsConfig;
   if (!table) {
-    Engine::Log::Warning("В конфиге локации {0} не установлен конфиг карточек наград", _currentLocationConfig->AssetPath());
+    Engine::Log::Warning("В конфиге локации {0} не установлен конфиг карточек наград",
+                         _currentLocationConfig->AssetPath());
   } else if (const auto cards = table->Draw()) {
     RunRecord().AddCardReward(*cards);
   }
@@ -80,11 +82,13 @@ void GameLoopSystem::SetRewards(GameEndScreen& screen) {
   std::size_t shown = 0;
   for (RewardData& reward : RunRecord().RewardsData) {
     if (reward.Value <= 0) continue;
-    if (shown == rows.size()) rows.push_back(_gameLoopConfig.RewardElementTemplate.Instantiate(screen.RewardsContainer));
+    if (shown == rows.size())
+      rows.push_back(_gameLoopConfig.RewardElementTemplate.Instantiate(screen.RewardsContainer));
     RewardElement& row = *rows[shown++];
 
     // The bonus goes into the record, so that what is banked is what was shown.
-    if (reward.RewardType == RewardType::Soft) reward.Value = _softCurrencySystem.GetUpgradedCurrencyValue(reward.Value);
+    if (reward.RewardType == RewardType::Soft)
+      reward.Value = _softCurrencySystem.GetUpgradedCurrencyValue(reward.Value);
     if (reward.IsCardReward()) {
       const auto* hero = _playersConfig.GetPlayerConfig(reward.PlayerType);
       row.SetCardIcon(hero ? hero->HeroIconSprite : Engine::Sprite());
@@ -94,7 +98,7 @@ void GameLoopSystem::SetRewards(GameEndScreen& screen) {
     }
     row.SetValueText(reward.Value);
   }
-  for (std::size_t index = 0; index < rows.size(); ++index) rows[index]->SetActive(index < shown);
+  screen.ShowRewardElements(shown);
 }
 
 void GameLoopSystem::GameEndGlowAnimation(Engine::Object& glowRoot) {

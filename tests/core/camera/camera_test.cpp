@@ -50,6 +50,12 @@ TEST(BattleCamera, AnInspectionPansLevelToTheFurthestEnemyAndBackWithNoJump) {
   EXPECT_NEAR(CameraOf(game).Owner().Position().x, home.x, 0.01);
 }
 
+TEST(BattleCamera, AnInspectionWithNothingToLookAtLeavesShootingAllowed) {
+  auto game = BattleGame::InRun({.Waves = {{.Enemies = {{"goblin", -10}}}}});
+  game.TapButton("InspectLocationButton");
+  EXPECT_TRUE(game.CanShoot());
+}
+
 TEST(BattleCamera, ANewShakeReplacesTheRunningOneAndLastsItsOwnTime) {
   auto game = BattleGame::InRun(
       {.Game = {

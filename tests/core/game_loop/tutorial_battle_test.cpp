@@ -68,7 +68,7 @@ TEST(TutorialBattle, ShowsEveryHintEvenToAPerfectShot) {
 }
 
 TEST(TutorialBattle, IsFinishedByAPlayerWhoActsBeforeEachHint) {
-  for (const float thinking : {0.0f, 0.1f, 0.2f}) {
+  for (const float thinking : {0.0f, 0.15f, 0.3f}) {  // the last is caught by a hint in mid-draw
     BattleGame game({.TutorialComplete = false});
     Play(game, {.Thinking = thinking});
     ExpectAWinThatLeadsToTheLevelUp(game);
