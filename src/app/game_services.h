@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "app/game_settings_config.h"
 #include "common/scene/interfaces.h"
 #include "common/screens/interfaces.h"
@@ -23,8 +26,22 @@
 
 namespace App {
 
-/// The game scene's services by their interfaces, for tests and tools. The game itself never looks one up.
-struct GameServices {
+/// Makes every service of the game scene once, hands each its collaborators, and owns them. No service ever looks
+/// another up here: that is for the composer, the tests and the tools.
+class GameServices {
+  template <class Service, class... Collaborators>
+  Service& Make(Collaborators&&... collaborators);
+  Common::IScreenManager& MakeScreenManager();
+
+  std::vector<std::shared_ptr<void>> _owned;  // above the services, which are made into it
+
+ public:
+  GameServices(const GameSettingsConfig& config, Common::IGameContainer& gameContainer);
+  GameServices(const GameServices&) = delete;
+  GameServices& operator=(const GameServices&) = delete;
+  ~GameServices();
+
+  // Each stands below all that it takes. Those that listen to the frame cycle are called in this order too.
   const GameSettingsConfig& Config;
   Common::IFrameCycle& FrameCycle;
   Common::IGameContainer& GameContainer;

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "app/initializers.h"
 #include "common/screens/screen_manager.h"
 #include "meta/loading/loading_system.h"
 
@@ -27,7 +28,7 @@ class LoadingComposer : public Engine::Component {
     _loadingSystem.emplace(*_screenManager, *settings.LoadingConfig);
   }
 
-  void Start() override { _loadingSystem->Initialize(); }
+  void Start() override { LoadingInitializer(*_loadingSystem).Initialize(); }
 
  private:
   std::optional<Common::ScreenManager> _screenManager;

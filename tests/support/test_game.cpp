@@ -91,7 +91,8 @@ std::optional<Engine::Vec2> PlaceOnScreen(const Engine::Presentation& scene, con
 
 TestGame::TestGame(const GameOptions& options)
     : Headless(EngineOptions(options)), _waitsForLoading(options.WaitsForLoading) {
-  std::filesystem::create_directories(Engine::Files::DataFolder());
+  std::error_code ignored;  // the game plays on where it cannot save, and says so itself
+  std::filesystem::create_directories(Engine::Files::DataFolder(), ignored);
   WriteSaves(options);
   Launch();
 }
@@ -176,7 +177,9 @@ std::vector<VisibleButton> TestGame::Buttons() const {
 std::optional<VisibleButton> TestGame::FindButton(std::string_view name, int index) const {
   const std::string ending = fmt::format("/{}", name);
   for (const VisibleButton& button : Buttons()) {
-    if (button.Reachable && ("/" + button.Path).ends_with(ending) && index-- == 0) return button;
+    const std::string path = "/" + button.Path;
+    const bool isNamedSo = path.ends_with(ending) || path.ends_with(ending + "/Button");
+    if (button.Reachable && isNamedSo && index-- == 0) return button;
   }
   return std::nullopt;
 }

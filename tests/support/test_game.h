@@ -76,7 +76,8 @@ class TestGame : public Headless {
   /// Whether some text on the screen holds this.
   bool Shows(std::string_view text) const;
   std::vector<VisibleButton> Buttons() const;
-  /// The reachable button with that name, or with a path that ends so; of several, the one at `index`.
+  /// The reachable button with that name, or with a path that ends so; of several, the one at `index`. One that is
+  /// just called "Button" also goes by the name of its parent.
   std::optional<VisibleButton> FindButton(std::string_view name, int index = 0) const;
   /// Taps such a button through the pointer.
   void TapButton(std::string_view name, int index = 0);

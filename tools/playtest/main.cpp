@@ -17,6 +17,7 @@ constexpr const char* Usage = "playtest [--saves DIR] [--assets DIR] [--seed N] 
 constexpr std::string_view Blanks = " \t\r";
 constexpr float MaxWait = 24 * 60 * 60;
 constexpr float MaxCoordinate = 1e6f;
+constexpr int SlowestFps = 10;  // the engine cuts longer frames short, and a wait would lose that time
 
 /// A command's line, taken from the left.
 class Words {
@@ -59,7 +60,8 @@ Json Run(Testing::BattleGame& game, Words words) {
   if (command == "wait") {
     const float seconds = Parse(words.Next(), 0.0f, MaxWait);
     words.ExpectEnd();
-    game.Wait(seconds);
+    // However short, a wait is a frame, or a script that polls in small steps would stand still.
+    if (seconds > 0) game.Wait(std::max(seconds, 1 / static_cast<float>(game.Options().Fps)));
   } else if (command == "down") {
     game.Down(words.LastPoint());
   } else if (command == "move") {
@@ -109,7 +111,7 @@ Testing::GameOptions ParseOptions(std::span<char*> arguments) {
       if (cross == size.npos) throw std::invalid_argument("--size needs WxH");
       options.Size = {Parse(size.substr(0, cross), 16, 8192), Parse(size.substr(cross + 1), 16, 8192)};
     } else if (option == "--fps") {
-      options.Fps = Parse(value(), 1, 1000);
+      options.Fps = std::max(Parse(value(), 1, 1000), SlowestFps);
     } else if (option == "--cheats") {
       options.Cheats = true;
     } else {
@@ -119,21 +121,21 @@ Testing::GameOptions ParseOptions(std::span<char*> arguments) {
   return options;
 }
 
-int Play(const Testing::GameOptions& options) {
+/// Throws when the game fails, as it does on a broken asset.
+void Play(const Testing::GameOptions& options) {
   Testing::BattleGame game(options);
-  for (std::string line; std::getline(std::cin, line);) {
+  for (std::string line; !game.App().HasFailed() && std::getline(std::cin, line);) {
     Json answer;
     try {
       answer = Run(game, Words(line));
     } catch (const std::exception& error) {
       answer = {{"error", error.what()}};
     }
+    if (game.App().HasFailed()) answer = {{"error", game.Errors().back()}};
     // A broken command or save file can put bytes that are not UTF-8 into a message.
     std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
   }
-  if (!game.App().HasFailed()) return 0;
-  for (const std::string& error : game.Errors()) std::cerr << error << '\n';
-  return 1;
+  if (game.App().HasFailed()) throw std::runtime_error(game.Errors().back());
 }
 
 }  // namespace
@@ -141,7 +143,8 @@ int Play(const Testing::GameOptions& options) {
 
 int main(int argc, char** argv) {
   try {
-    return Playtest::Play(Playtest::ParseOptions({argv + 1, argv + argc}));
+    Playtest::Play(Playtest::ParseOptions({argv + 1, argv + argc}));
+    return 0;
   } catch (const std::invalid_argument& error) {
     std::cerr << error.what() << "\nusage: " << Playtest::Usage << '\n';
     return 2;

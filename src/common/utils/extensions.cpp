@@ -1,7 +1,6 @@
 #include "common/utils/extensions.h"
 
 #include "engine/skeleton/skeleton_animation.h"
-#include "engine/tween/tween.h"
 
 namespace Common {
 namespace {

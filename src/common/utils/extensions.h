@@ -5,6 +5,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/tasks/task.h"
+#include "engine/tween/tween.h"
 
 namespace Engine {
 class SkeletonAnimation;
@@ -13,6 +14,9 @@ class SkeletonAnimation;
 namespace Common {
 
 namespace MotionExtensions {
+
+/// Completes with the tween. Killing either one ends the other.
+inline Engine::Task ToTask(const Engine::Tween& tween) { return tween.Finished(); }
 
 /// Calls back after `delay` scaled seconds unless `owner` dies first, or at once when there is no delay.
 void DelayedCall(const Engine::Tracked& owner, float delay, std::function<void()> callback);

@@ -1,6 +1,7 @@
 #include "core/camera/game_camera_system.h"
 
 #include "common/scene/scene_references.h"
+#include "common/utils/extensions.h"
 #include "core/enemies/enemy_arrow_view.h"
 #include "core/traps/physic_trap_view.h"
 
@@ -73,7 +74,8 @@ void GameCameraSystem::Reset(bool fastChangeOffset) {
 }
 
 Vec2 GameCameraSystem::Offset(bool usePlayerDeltaPosition) const {
-  return _gameCameraConfig.DeltaPosition + (usePlayerDeltaPosition ? _gameCameraConfig.PlayerExtraDeltaPosition : Vec2(0));
+  return _gameCameraConfig.DeltaPosition +
+         (usePlayerDeltaPosition ? _gameCameraConfig.PlayerExtraDeltaPosition : Vec2(0));
 }
 
 void GameCameraSystem::SetCameraOffset(Vec2 offset, bool fastChangeOffset) {
@@ -113,7 +115,7 @@ Engine::Task GameCameraSystem::MoveToPosition(Vec2 position, float speed, bool u
   if (onlyX) position.y = start.y;
   const float duration = speed > 0 ? glm::distance(start, position) / speed : 0;
   _moveTween = Engine::TweenPosition(*_targetForMovement, position, duration).SetEase(Engine::Ease::Linear);
-  return _moveTween.Finished();
+  return Common::MotionExtensions::ToTask(_moveTween);
 }
 
 void GameCameraSystem::ChangeOrthoSize(float deltaPercent) {

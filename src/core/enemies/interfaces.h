@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/spawners.h"
 #include "core/characters/character_data.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -22,13 +23,7 @@ class EnemyArrowView;
 class EnemyView;
 
 /// Stands a wave's enemies on the ground, to the right of the hero.
-class IEnemySpawner : public Engine::Tracked {
- public:
-  virtual void SetConfigsData(const std::vector<GameLoop::EnemyWaveConfigData>& configsData) = 0;
-  /// The first `count` rows, in their order.
-  virtual std::vector<Engine::Ref<EnemyView>> MultipleSpawn(int count) = 0;
-  virtual std::vector<Engine::Ref<EnemyView>> MultipleSpawn() = 0;
-};
+class IEnemySpawner : public Common::IMultiplePresetedSpawner<EnemyView, GameLoop::EnemyWaveConfigData> {};
 
 /// An enemy and its stats. A copy stays safe to read after the enemy has died.
 struct Enemy {

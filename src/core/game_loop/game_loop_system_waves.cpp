@@ -1,3 +1,4 @@
+#include "common/utils/extensions.h"
 #include "core/characters/character_data.h"
 #include "core/game_loop/game_loop_system.h"
 #include "core/game_loop/game_screen.h"
@@ -89,17 +90,17 @@ Engine::Task GameLoopSystem::ChangeWaveTextAnimated() {
     banner->SetLocalScale(scale);
     alert->SetActive(false);
   };
-  return Engine::Sequence(*this)
-      .Append(Engine::TweenAnchoredPosition(*banner, animation->TargetPosition, animation->AnimationInDuration))
-      .Join(Engine::TweenScale(*banner, animation->TargetScale, animation->AnimationInDuration))
-      .AppendInterval(animation->DelayBeforeChangeText)
-      .AppendCallback(changeText)
-      .AppendInterval(animation->DelayAfterChangeText)
-      .Append(Engine::TweenAnchoredPosition(*banner, position, animation->AnimationOutDuration))
-      .Join(Engine::TweenScale(*banner, scale, animation->AnimationOutDuration))
-      .AppendCallback(restore)
-      .OnKill(restore)
-      .Finished();
+  return Common::MotionExtensions::ToTask(
+      Engine::Sequence(*this)
+          .Append(Engine::TweenAnchoredPosition(*banner, animation->TargetPosition, animation->AnimationInDuration))
+          .Join(Engine::TweenScale(*banner, animation->TargetScale, animation->AnimationInDuration))
+          .AppendInterval(animation->DelayBeforeChangeText)
+          .AppendCallback(changeText)
+          .AppendInterval(animation->DelayAfterChangeText)
+          .Append(Engine::TweenAnchoredPosition(*banner, position, animation->AnimationOutDuration))
+          .Join(Engine::TweenScale(*banner, scale, animation->AnimationOutDuration))
+          .AppendCallback(restore)
+          .OnKill(restore));
 }
 
 Engine::Task GameLoopSystem::PreviewWaveAsync() {

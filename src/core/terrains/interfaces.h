@@ -1,16 +1,11 @@
 #pragma once
 
+#include "common/spawners.h"
 #include "core/terrains/terrain_view.h"
-#include "engine/assets/template.h"
 
 namespace Core::Terrains {
 
-class ITerrainSpawner : public Engine::Tracked {
- public:
-  /// Makes the terrain under the game container. Only the last one made is remembered.
-  virtual Engine::Ref<TerrainView> Spawn(const Engine::Template<TerrainView>& terrainTemplate) = 0;
-  /// Destroys it, with the arrows stuck in it.
-  virtual void Clear() = 0;
-};
+/// Makes the terrain under the game container. The arrows stuck in it go with it.
+class ITerrainSpawner : public Common::IConcreteSpawner<TerrainView> {};
 
 }  // namespace Core::Terrains

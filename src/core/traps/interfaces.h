@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/spawners.h"
 #include "core/effects/configs.h"
 #include "core/game_loop/wave_configs.h"
 #include "engine/core/event.h"
@@ -33,12 +34,8 @@ class ITrapSystem : public Engine::Tracked {
 };
 
 /// Stands traps on the ground, to the right of the hero.
-class ITrapSpawner : public Engine::Tracked {
+class ITrapSpawner : public Common::IMultiplePresetedSpawner<BaseTrapView, GameLoop::TrapWaveConfigData> {
  public:
-  virtual void SetConfigsData(const std::vector<GameLoop::TrapWaveConfigData>& rows) = 0;
-  /// The first `count` rows, in their order.
-  virtual std::vector<Engine::Ref<BaseTrapView>> MultipleSpawn(int count) = 0;
-  virtual std::vector<Engine::Ref<BaseTrapView>> MultipleSpawn() = 0;
   virtual Engine::Ref<BaseTrapView> SpawnTrap(const TrapConfig& config, int level, float positionX) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "meta/currencies/base_currency_system.h"
 
+#include "common/utils/extensions.h"
 #include "common/utils/saturate.h"
 #include "engine/core/random.h"
 #include "meta/currencies/add_currency_view.h"
@@ -70,12 +71,11 @@ Engine::Task BaseCurrencySystem<Currency>::AnimatedAddCurrencyAsync(int value, E
   const auto removeCoins = [view] {
     if (view) view->Owner().Destroy();
   };
-  return _flights
-      .Own(FlyCoins(*view, panel->Owner().Position(), *animation)
-               .AppendCallback([this, value] { Receive(value); })
-               .AppendCallback(removeCoins)
-               .OnKill(removeCoins))
-      .Finished();
+  const Engine::Tween flight = FlyCoins(*view, panel->Owner().Position(), *animation)
+                                   .AppendCallback([this, value] { Receive(value); })
+                                   .AppendCallback(removeCoins)
+                                   .OnKill(removeCoins);
+  return Common::MotionExtensions::ToTask(_flights.Own(flight));
 }
 
 template <class Currency>

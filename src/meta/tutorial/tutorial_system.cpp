@@ -27,7 +27,7 @@ TutorialSystem::TutorialSystem(Common::IScreenManager& screenManager,
 void TutorialSystem::ShowTutorial(int sequence, int step) {
   const TutorialStepConfig* config = _tutorialConfig.GetTutorialStepConfig(sequence, step);
   if (!config || IsShown({sequence, step})) return;
-  DropWait({sequence, step});
+  DropWaits({sequence, step});
   Show(*config, nullptr);
 }
 
@@ -35,13 +35,14 @@ void TutorialSystem::ShowTutorial(int sequence, int step, Engine::Object* target
   const StepData key{sequence, step};
   const TutorialStepConfig* config = _tutorialConfig.GetTutorialStepConfig(sequence, step);
   if (!config || IsShown(key)) return;
-  DropWait(key);
 
+  // Asked for twice, a step comes when the first wait ends. The second counts only if that one is dropped.
   const auto show = [this, key, config, target = Engine::Ref(target)] {
-    std::erase_if(_waitingSteps, [key](const WaitingStep& waiting) { return waiting.Key == key; });
+    _waitingSteps.erase(std::ranges::find(_waitingSteps, key, &WaitingStep::Key));
     // With its button gone from the screen, nothing could ever close the faded back.
-    const bool isHiddenUi = target && target->HasFrame() && !target->IsActive();
-    if (!isHiddenUi) Show(*config, target);
+    if (target && target->HasFrame() && !target->IsActive()) return;
+    DropWaits(key);
+    Show(*config, target);
   };
   _waitingSteps.push_back({key, Engine::Sequence(*this).AppendInterval(config->ShowDelay).AppendCallback(show)});
 }
@@ -52,7 +53,7 @@ void TutorialSystem::HideTutorial(int sequence, int step) {
     Lower(shown->Target);
     shown->View->Owner().Destroy();  // the pointer's motion and the skip delay end with it
     _shownSteps.erase(shown);
-  } else if (DropWait(key)) {
+  } else if (DropWaits(key)) {
     MarkStarted(key);  // the player did it before being asked
   } else {
     return;
@@ -62,7 +63,7 @@ void TutorialSystem::HideTutorial(int sequence, int step) {
 }
 
 void TutorialSystem::HideAll() {
-  while (!_waitingSteps.empty()) DropWait(_waitingSteps.back().Key);
+  while (!_waitingSteps.empty()) DropWaits(_waitingSteps.back().Key);
   const std::vector<ShownStep> lastFirst(_shownSteps.rbegin(), _shownSteps.rend());
   for (const ShownStep& shown : lastFirst) HideTutorial(shown.Key.Sequence, shown.Key.Step);
 }
@@ -75,12 +76,12 @@ void TutorialSystem::FinishTutorial() {
 
 bool TutorialSystem::IsShown(StepData key) const { return Common::FindRow(_shownSteps, &ShownStep::Key, key); }
 
-bool TutorialSystem::DropWait(StepData key) {
-  const auto waiting = std::ranges::find(_waitingSteps, key, &WaitingStep::Key);
-  if (waiting == _waitingSteps.end()) return false;
-  waiting->Delay.Kill();
-  _waitingSteps.erase(waiting);
-  return true;
+bool TutorialSystem::DropWaits(StepData key) {
+  const auto isOfStep = [key](const WaitingStep& waiting) { return waiting.Key == key; };
+  for (const WaitingStep& waiting : _waitingSteps) {
+    if (isOfStep(waiting)) waiting.Delay.Kill();
+  }
+  return std::erase_if(_waitingSteps, isOfStep) > 0;
 }
 
 void TutorialSystem::Show(const TutorialStepConfig& config, Engine::Object* target) {

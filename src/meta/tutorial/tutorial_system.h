@@ -49,7 +49,7 @@ class TutorialSystem : public ITutorialSystem {
 
   bool IsShown(StepData key) const;
   /// False when the step was not waiting.
-  bool DropWait(StepData key);
+  bool DropWaits(StepData key);
   void Show(const TutorialStepConfig& config, Engine::Object* target);
   void PointAt(Engine::Object& target, const TutorialStepConfig& config, ShownStep& shown);
   void StartPointerAction(Engine::Object& pointer, PointerActionType type) const;

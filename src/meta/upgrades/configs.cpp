@@ -1,12 +1,17 @@
 #include "meta/upgrades/configs.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "common/utils/lookup.h"
+#include "common/utils/saturate.h"
 #include "meta/menu_loop/upgrades/upgrade_element.h"
 
 namespace Meta::Upgrades {
 namespace {
+
+int Add(int sum, int value) { return Common::SaturatingAdd(sum, value); }
+float Add(float sum, float value) { return sum + value; }
 
 template <class Link>
 auto SumOfBought(const std::vector<const UpgradeConfig*>& chain, int boughtCount, UpgradeType type) {
@@ -15,9 +20,10 @@ auto SumOfBought(const std::vector<const UpgradeConfig*>& chain, int boughtCount
                        chain.size(), chain.size(), boughtCount);
   }
   decltype(Link::Value) sum = 0;
-  for (const UpgradeConfig* bought : chain | std::views::take(std::max(boughtCount, 0))) {
+  for (const UpgradeConfig* bought :
+       std::span(chain).first(std::clamp<std::ptrdiff_t>(boughtCount, 0, std::ssize(chain)))) {
     const auto* link = dynamic_cast<const Link*>(bought);
-    if (link && link->UpgradeType == type) sum += link->Value;
+    if (link && link->UpgradeType == type) sum = Add(sum, link->Value);
   }
   return sum;
 }

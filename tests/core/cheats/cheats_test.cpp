@@ -25,10 +25,10 @@ void Cheat(Testing::TestGame& game, const std::string& button) {
 /// The same for a cheat that takes a number, with this text in place of the field's.
 void Cheat(Testing::TestGame& game, const std::string& name, const std::string& text) {
   game.TapButton("SwitchShownCheatsPanel");
-  game.Tap(Engine::Scenes::Root().Find(name + "InputField")->Find("Field")->Position());
+  game.TapButton(name + "InputField/InputField");
   game.App().TypeText(std::string(20, '\b') + text);
   game.Step();
-  game.TapButton(name + "Button");
+  game.TapButton(name + "InputField/Button");
   game.TapButton("SwitchShownCheatsPanel");
 }
 

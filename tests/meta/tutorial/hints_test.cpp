@@ -121,6 +121,18 @@ TEST_F(Hints, AWaitingHintIsDroppedWhenItsTargetIsHidden) {
   EXPECT_FALSE(Row(Pointing).IsStarted || Row(Pointing).IsComplete);
 }
 
+TEST_F(Hints, AskingAgainNeitherPutsAWaitingHintOffNorBringsItBack) {
+  Tutorial.ShowTutorial(Pointing, 1, &Target);
+  Game.Wait(0.6f);
+  Tutorial.ShowTutorial(Pointing, 1, &Target);
+  Game.Wait(0.6f);
+  EXPECT_EQ(Views().size(), 1u);
+
+  Tutorial.HideTutorial(Pointing, 1);
+  Game.Wait(2);
+  EXPECT_TRUE(Views().empty());
+}
+
 TEST_F(Hints, HideAllGoesFromTheLastShownAndDropsTheWaiting) {
   Tutorial.ShowTutorial(Skippable, 1);
   Tutorial.ShowTutorial(Plain, 1);
