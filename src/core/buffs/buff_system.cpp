@@ -52,7 +52,7 @@ BuffSystem::BuffSystem(Common::IScreenManager& screenManager, Purse& currencySys
 void BuffSystem::Initialize() {
   _screen = _screenManager.GetScreen<ChooseBuffScreen>();
   if (_screen) {
-    if (!_screen->BuyParticleSystem) MakeBuyEffect();
+    _screen->BuyParticleSystem.Create(_effectsConfig, *_screen->BuyEffectContainer);
     _screen->OnBuyBuffButtonClick.Add(this, &BuffSystem::BuyBuff);
     _screen->OnCloseButtonClick.Add(this, &BuffSystem::CloseButtonClick);
     _screen->OnRefreshButtonClick.Add(this, &BuffSystem::RefreshButtonClick);
@@ -70,6 +70,7 @@ void BuffSystem::Clear() {
   _isSelling = false;
   _boughtBuffs.clear();
   if (_screen) {
+    _screen->BuyParticleSystem.StopReplaying();
     _screen->OnBuyBuffButtonClick.RemoveAll(this);
     _screen->OnCloseButtonClick.RemoveAll(this);
     _screen->OnRefreshButtonClick.RemoveAll(this);
@@ -106,14 +107,18 @@ void BuffSystem::Draw() {
   }
   _screen->PrepareScreen();
 
-  // The tutorial's cards never change, so a re-draw could only spend the money that the first of them needs.
-  const bool canRefresh = !isTutorialShop && CanPay(RefreshCost());
+  const bool canRefresh = CanPay(RefreshCost());
   _screen->SetRefreshButton(RefreshCost(), canRefresh, ButtonSprite(canRefresh), ButtonTextColor(canRefresh));
   _screenManager.ShowScreen<ChooseBuffScreen>();
+  if (isTutorialShop) ShowShopHint(offers);
+}
 
-  // The hint leaves only its card to be tapped, so it would trap a player who cannot buy that card.
-  if (isTutorialShop && !offers.empty() && offers.front()->IsEnoughCurrency && !IsBought(*offers.front())) {
+// The hint leaves only its card to be tapped, so it would trap a player who cannot buy that card.
+void BuffSystem::ShowShopHint(const Offers& offers) {
+  if (!offers.empty() && offers.front()->IsEnoughCurrency && !IsBought(*offers.front())) {
     _tutorialSystem.ShowTutorial(ShopHint.Sequence, ShopHint.Step, &_screen->BuffPanels.front()->Owner());
+  } else {
+    _tutorialSystem.HideTutorial(ShopHint.Sequence, ShopHint.Step);  // a re-draw has spent the money while it waited
   }
 }
 
@@ -170,10 +175,7 @@ void BuffSystem::BuyBuff(BuffTypeData key) {
   }
   const auto close = [this] { CloseScreen(); };
   _boughtAnimation.Own(_screen->ShowBuffBought(*buff, close, *animation));
-  if (Engine::ParticleSystem* effect = _screen->BuyParticleSystem) {
-    effect->PlayOnAwake = true;
-    effect->Play();
-  }
+  _screen->BuyParticleSystem.Play();
 }
 
 void BuffSystem::CloseButtonClick() {
@@ -184,14 +186,8 @@ void BuffSystem::CloseButtonClick() {
 }
 
 void BuffSystem::CloseScreen() {
-  if (_screen->BuyParticleSystem) _screen->BuyParticleSystem->PlayOnAwake = false;
+  _screen->BuyParticleSystem.StopReplaying();
   OnCloseChooseBuffScreen.Raise();
-}
-
-void BuffSystem::MakeBuyEffect() {
-  if (const auto effect = _effectsConfig.Spawn(Effects::EffectType::Upgrade, *_screen->BuyEffectContainer)) {
-    _screen->BuyParticleSystem = effect->Get<Engine::ParticleSystem>();
-  }
 }
 
 void BuffSystem::ClearOfferMarks() const {

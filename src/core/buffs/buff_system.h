@@ -36,6 +36,7 @@ class BuffSystem final : public IBuffSystem {
 
   void Draw();
   Offers DrawOffers() const;
+  void ShowShopHint(const Offers& offers);
   void FillCard(ChooseBuffPanel& card, const BuffConfig& offer) const;
 
   void RefreshButtonClick();
@@ -43,7 +44,6 @@ class BuffSystem final : public IBuffSystem {
   void CloseButtonClick();
   void CloseScreen();
 
-  void MakeBuyEffect();
   void ClearOfferMarks() const;
   bool IsTutorialShop() const;
   bool IsBought(const BuffConfig& buff) const;

@@ -6,8 +6,8 @@
 
 #include "core/buffs/choose_buff_panel.h"
 #include "core/buffs/configs.h"
+#include "core/effects/purchase_effect.h"
 #include "core/game_loop/base_game_screen.h"
-#include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 
@@ -20,7 +20,7 @@ class ChooseBuffScreen : public GameLoop::BaseGameScreen {
 
   std::vector<Engine::Ref<ChooseBuffPanel>> BuffPanels;
   Engine::Ref<Engine::Object> BuyEffectContainer;
-  Engine::Ref<Engine::ParticleSystem> BuyParticleSystem;
+  Effects::PurchaseEffect BuyParticleSystem;
 
   Engine::Event<BuffTypeData> OnBuyBuffButtonClick;
   Engine::Event<> OnCloseButtonClick;

@@ -1,5 +1,7 @@
 #include "meta/menu_loop/menu_loop_system.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/screen.h"
@@ -77,7 +79,7 @@ Engine::Task MenuLoopSystem::InitializeAsync() {
   _bottomPanelAttentionSystem.Initialize();
   _dataStorageSystem.OnClearAll.Add(this, &MenuLoopSystem::TakeUpClearedSaves);
 
-  if (Progress().IsTutorialComplete || Progress().GetTutorialStorageData(Hint::OpenHero, 1).IsStarted) {
+  if (HasReachedMenu(Progress())) {
     OpenMenu();
   } else {
     StartFirstLaunch();
@@ -99,6 +101,12 @@ void MenuLoopSystem::TakeUpClearedSaves() {
   InitCurrentHero();
   _softCurrencySystem.Initialize();  // or the next coin would write the old purse back
   _bottomPanelAttentionSystem.Refresh();
+  _tutorialSystem.OnHideTutorial.Add(this, &MenuLoopSystem::ShowJourneyTutorial);  // the menu's hints are due again
+
+  // A battle goes on to its end, and what it earns from here is banked as usual. A menu screen is filled anew.
+  const auto& shown = _screenManager.ShownScreens();
+  if (shown.empty() || !dynamic_cast<const BaseMenuScreen*>(shown.front().Get())) return;
+  ShowScreen(std::exchange(_currentMenuScreenType, MenuScreenType::None));
 }
 
 void MenuLoopSystem::StartFirstLaunch() {

@@ -19,4 +19,9 @@ inline bool IsHintDone(Core::Storage::MetaStorageData& progress, int sequence) {
   return progress.IsTutorialComplete || progress.GetTutorialStorageData(sequence, 1).IsComplete;
 }
 
+/// The tutorial battle is behind the player for good.
+inline bool HasReachedMenu(Core::Storage::MetaStorageData& progress) {
+  return progress.IsTutorialComplete || progress.GetTutorialStorageData(Hint::OpenHero, 1).IsStarted;
+}
+
 }  // namespace Meta::MenuLoop

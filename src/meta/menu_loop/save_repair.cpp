@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "common/utils/lookup.h"
 #include "engine/core/log.h"
+#include "meta/menu_loop/menu_tutorial.h"
 
 namespace Meta::MenuLoop {
 
@@ -46,13 +48,22 @@ void SaveIfChanged(Core::Storage::IDataStorageSystem& storage, Change change) {
   if (record != before) storage.Save<Record>();
 }
 
+/// The result screen shows every row, but only the first of coins and of experience is banked. Whose cards a row holds
+/// is not saved, so the game itself never saves one that is not empty.
+void DropUnbankableRewards(GameLoopStorageData& run) {
+  std::set<RewardType> awaited{RewardType::Soft, RewardType::Exp};
+  DropRows("RewardsData", run.RewardsData, [&](const Core::GameLoop::RewardData& row) {
+    return row.RewardType == RewardType::Cards ? row.Value != 0 : awaited.erase(row.RewardType) == 0;
+  });
+}
+
 }  // namespace
 
 void SaveRepair::Repair(Core::Storage::IDataStorageSystem& storage) const {
-  const auto& progress = storage.GetStorageData<MetaStorageData>();
+  auto& progress = storage.GetStorageData<MetaStorageData>();
   SaveIfChanged<MetaStorageData>(storage, [&](auto& record) { RepairProgress(record); });
   SaveIfChanged<AllPlayerStorageData>(storage, [&](auto& record) { RepairHeroes(record, progress.CurrentPlayerType); });
-  SaveIfChanged<GameLoopStorageData>(storage, [&](auto& record) { RepairRun(record); });
+  SaveIfChanged<GameLoopStorageData>(storage, [&](auto& record) { RepairRun(record, progress); });
 }
 
 void SaveRepair::RepairProgress(MetaStorageData& progress) const {
@@ -83,11 +94,12 @@ void SaveRepair::RepairHeroes(AllPlayerStorageData& heroes, PlayerType currentHe
   current.IsOpened = true;
 }
 
-void SaveRepair::RepairRun(GameLoopStorageData& run) const {
-  DropRows("RewardsData", run.RewardsData,
-           [](const auto& row) { return row.RewardType <= RewardType::None || row.RewardType > RewardType::Cards; });
+void SaveRepair::RepairRun(GameLoopStorageData& run, MetaStorageData& progress) const {
+  DropUnbankableRewards(run);
 
-  if (!HasLevel(run.LocationId, run.LevelId)) {
+  // The last hint lifts the start button above the offer to continue, and the new run would inherit the stored one.
+  const bool isAmidMenuHints = HasReachedMenu(progress) && !IsHintDone(progress, Hint::StartRun);
+  if (isAmidMenuHints || !HasLevel(run.LocationId, run.LevelId)) {
     // Whatever else the record holds would otherwise be handed to the next run.
     const GameLoopStorageData stored = run;
     run.Clear();

@@ -28,7 +28,7 @@ class SaveRepair {
  private:
   void RepairProgress(Core::Storage::MetaStorageData& progress) const;
   void RepairHeroes(Core::Storage::AllPlayerStorageData& heroes, Core::Players::PlayerType currentHero) const;
-  void RepairRun(Core::Storage::GameLoopStorageData& run) const;
+  void RepairRun(Core::Storage::GameLoopStorageData& run, Core::Storage::MetaStorageData& progress) const;
   bool HasLevel(int locationId, int levelId) const;
   const Core::Players::PlayerConfig* FindHero(Core::Players::PlayerType type) const;
 

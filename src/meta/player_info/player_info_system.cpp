@@ -17,13 +17,16 @@ float ShareOf(int exp, const PlayerLevelConfigData& level) {
 
 }  // namespace
 
-void PlayerInfoSystem::Initialize() { _screenManager.Decorate(this, &PlayerInfoSystem::BindPanel); }
+void PlayerInfoSystem::Initialize() {
+  _screenManager.Decorate(this, &PlayerInfoSystem::BindPanel);
+  _dataStorageSystem.OnClearAll.Add(this, &PlayerInfoSystem::RefreshPanels);
+}
 
 void PlayerInfoSystem::AddPlayerExp(int value) {
   const PlayerLevelConfigData* next = NextLevel();
   if (!next) return;
 
-  auto& progress = _dataStorageSystem.GetStorageData<MetaStorageData>();
+  MetaStorageData& progress = Progress();
   int total = Common::SaturatingAdd(progress.PlayerExp, value);
   if (total >= next->Exp) {
     OnLevelChange.Raise(progress.PlayerLevel + 1);
@@ -40,17 +43,26 @@ void PlayerInfoSystem::BindPanel(Common::BaseScreen& screen) {
   PlayerInfoPanel* panel = topPanel ? topPanel->PlayerInfoPanel.Get() : nullptr;
   if (!panel) return;
 
-  const auto& progress = _dataStorageSystem.GetStorageData<MetaStorageData>();
-  const PlayerLevelConfigData* next = NextLevel();
-  panel->SetPlayerLevelText(progress.PlayerLevel);
-  panel->SetPlayerExpSliderValue(next ? ShareOf(progress.PlayerExp, *next) : 1);
+  panel->SetPlayerLevelText(Progress().PlayerLevel);
+  panel->SetPlayerExpSliderValue(ExpShare());
   OnLevelChange.Add(panel, &PlayerInfoPanel::SetPlayerLevelText);
   OnExpChange.Add(panel, &PlayerInfoPanel::SetPlayerExpSliderValue);
 }
 
-const PlayerLevelConfigData* PlayerInfoSystem::NextLevel() const {
-  const int level = _dataStorageSystem.GetStorageData<MetaStorageData>().PlayerLevel;
-  return _playerInfoConfig.GetLevelConfigData(Common::SaturatingAdd(level, 1));
+void PlayerInfoSystem::RefreshPanels() {
+  OnLevelChange.Raise(Progress().PlayerLevel);
+  OnExpChange.Raise(ExpShare());
 }
+
+float PlayerInfoSystem::ExpShare() const {
+  const PlayerLevelConfigData* next = NextLevel();
+  return next ? ShareOf(Progress().PlayerExp, *next) : 1;
+}
+
+const PlayerLevelConfigData* PlayerInfoSystem::NextLevel() const {
+  return _playerInfoConfig.GetLevelConfigData(Common::SaturatingAdd(Progress().PlayerLevel, 1));
+}
+
+MetaStorageData& PlayerInfoSystem::Progress() const { return _dataStorageSystem.GetStorageData<MetaStorageData>(); }
 
 }  // namespace Meta::PlayerInfo

@@ -23,7 +23,10 @@ class PlayerInfoSystem final : public IPlayerInfoSystem {
 
  private:
   void BindPanel(Common::BaseScreen& screen);
+  void RefreshPanels();
+  float ExpShare() const;
   const PlayerLevelConfigData* NextLevel() const;
+  Core::Storage::MetaStorageData& Progress() const;
 
   Core::Storage::IDataStorageSystem& _dataStorageSystem;
   Common::IScreenManager& _screenManager;

@@ -11,6 +11,17 @@ void SettingsSystem::Initialize() {
   _screenManager.Decorate(this, &SettingsSystem::BindSettingsButton);
 
   _soundsSystem.Initialize();
+  ApplySavedChoice();
+  _dataStorageSystem.OnClearAll.Add(this, &SettingsSystem::ApplySavedChoice);
+
+  auto* screen = _screenManager.GetScreen<SettingsScreen>();
+  if (!screen) return;
+  screen->OnCloseButtonClick.Add(this, &SettingsSystem::Hide);
+  screen->SoundSwitcher->OnSwitchButtonClick.Add(this, &SettingsSystem::SwitchSound);
+  screen->MusicSwitcher->OnSwitchButtonClick.Add(this, &SettingsSystem::SwitchMusic);
+}
+
+void SettingsSystem::ApplySavedChoice() {
   _soundsSystem.SetMuteSound(Progress().MuteSound);
   _soundsSystem.SetMuteMusic(Progress().MuteMusic);
 
@@ -18,9 +29,6 @@ void SettingsSystem::Initialize() {
   if (!screen) return;
   screen->SetSoundSwitcherActive(Progress().MuteSound);
   screen->MusicSwitcher->SetActive(Progress().MuteMusic);
-  screen->OnCloseButtonClick.Add(this, &SettingsSystem::Hide);
-  screen->SoundSwitcher->OnSwitchButtonClick.Add(this, &SettingsSystem::SwitchSound);
-  screen->MusicSwitcher->OnSwitchButtonClick.Add(this, &SettingsSystem::SwitchMusic);
 }
 
 void SettingsSystem::BindSettingsButton(Common::BaseScreen& screen) {

@@ -17,6 +17,7 @@ class SettingsSystem : public ISettingsSystem {
 
  private:
   void BindSettingsButton(Common::BaseScreen& screen);
+  void ApplySavedChoice();
   void Show();
   void Hide();
   void SwitchSound();

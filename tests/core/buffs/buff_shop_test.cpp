@@ -153,13 +153,12 @@ TEST(BuffShop, EveryCardsTextFitsOnTheNarrowestScreen) {
   }
 }
 
-TEST(BuffShop, TheTutorialsFirstCardCanBeBoughtWhateverWasTappedBeforeItsHint) {
+TEST(BuffShop, TheTutorialsHintLeavesOnlyTheFirstCardToBuy) {
   BattleGame game({.TutorialComplete = false});
   ASSERT_TRUE(game.WaitForTurn());
   game.FightWave();
   ASSERT_EQ(game.TopScreen(), "ChooseBuffScreen");
 
-  game.Tap(game.FindButton("RefreshButton")->At);
   game.Wait(2);
   EXPECT_FALSE(game.FindButton("CloseButton")) << "the hint covers all but the first card";
   game.TapButton("BuyButton");

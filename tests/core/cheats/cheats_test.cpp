@@ -4,7 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
-#include "support/battle_game.h"
+#include "support/newcomer.h"
 
 namespace Core::Cheats {
 namespace {
@@ -99,6 +99,53 @@ TEST(Cheats, AfterClearingAllTheNextRunStartsWithTheDefaultHeroAndAnEmptyPurse) 
   EXPECT_EQ(game.Services().Player.PlayerConfig()->PlayerType, PlayerType::Hero_1);
   EXPECT_EQ(game.Saved<MetaStorageData>().SoftCurrencyAmount, 1);
   EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(Cheats, ClearingAllInTheMenuLeavesNothingOfTheOldSavesOnTheScreen) {
+  const auto wordsOf = [](const Testing::TestGame& game) {
+    std::vector<std::string> words;
+    for (const auto& text : game.Texts()) words.push_back(text.Text);
+    return words;
+  };
+  for (const char* tab : {"JourneyButton", "HeroesButton", "UpgradesButton"}) {
+    std::vector<std::string> fresh;
+    {
+      Testing::TestGame game({.Cheats = true});
+      game.TapButton(tab);
+      game.Wait(1);
+      fresh = wordsOf(game);
+    }
+    Testing::TestGame game({.Cheats = true,
+                            .Progress = MetaStorageData{PlayerType::Hero_3, 900, 3, 10, 1, 1, true, true},
+                            .Heroes = AllPlayerStorageData{{{PlayerType::Hero_3, 4, 7, true}}}});
+    game.TapButton(tab);
+    Cheat(game, "ClearAllDataButton");
+    game.Wait(1);
+
+    EXPECT_EQ(wordsOf(game), fresh) << tab;
+    EXPECT_FALSE(game.Services().Sounds.MuteSound() || game.Services().Sounds.MuteMusic());
+  }
+}
+
+TEST(Cheats, ClearingAllOnAnyScreenLeadsOnToARunOfTheDefaultHero) {
+  for (const char* screen : {"ContinueGameLoopDialogScreen", "GameScreen", "ChooseBuffScreen", "GameEndScreen"}) {
+    SCOPED_TRACE(screen);
+    Testing::Newcomer game(
+        {.Cheats = true,
+         .Progress = MetaStorageData{.CurrentPlayerType = PlayerType::Hero_3, .SoftCurrencyAmount = 900'000},
+         .Run = Storage::GameLoopStorageData{.LocationId = 0, .LevelId = 0, .PlayerDamage = 900'000},
+         .Heroes = AllPlayerStorageData{{{PlayerType::Hero_3, 1, 0, true}}}});
+    game.PlayUntilScreen(screen);
+
+    Cheat(game, "ClearAllDataButton");
+    game.FinishTutorial();
+
+    EXPECT_EQ(game.Services().Player.PlayerConfig()->PlayerType, PlayerType::Hero_1);
+    EXPECT_EQ(game.Hero().Damage, game.Hero().StartDamage);
+    EXPECT_THAT(game.Buffs(), IsEmpty());
+    EXPECT_LT(game.Saved<MetaStorageData>().SoftCurrencyAmount, 900'000);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+  }
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ void HeroProgressView::SetCardCount(int currentCount, int targetCount) {
   _levelUpPossibleGO->SetActive(isEnough);
 }
 
-void HeroProgressView::SetMaxLevel() {
+void HeroProgressView::SetIsMaxLevel(bool value) {
+  if (!value) return;
   _cardCountText->SetText("Max level");
   _cardProgressSlider->SetValue(1);
   _levelUpPossibleGO->SetActive(false);

@@ -16,7 +16,8 @@ class HeroProgressView {
   void SetNameText(const std::string& name) { _nameText->SetText(name); }
   void SetLevelText(int level);
   void SetCardCount(int currentCount, int targetCount);
-  void SetMaxLevel();
+  /// When set, it takes the place of the card count.
+  void SetIsMaxLevel(bool value);
 
  private:
   Engine::Ref<Engine::Text> _nameText;

@@ -45,6 +45,11 @@ void HeroScreen::SetLevelUpCostText(int cost) {
   _levelUpCostText->SetText(Common::StringFormatter::FormatNumber(cost));
 }
 
+void HeroScreen::SetIsMaxLevel(bool value) {
+  HeroProgressView::SetIsMaxLevel(value);
+  LevelUpButton->Owner().SetActive(!value);
+}
+
 void HeroScreen::SetCanLevelUp(bool canBuy, Engine::Color textColor, Engine::Sprite buttonSprite) {
   LevelUpButton->Interactable = canBuy;
   LevelUpButton->SetSprite(buttonSprite);

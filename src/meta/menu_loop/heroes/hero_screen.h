@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/effects/purchase_effect.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/button.h"
 #include "meta/menu_loop/base_menu_screen.h"
@@ -34,6 +35,7 @@ class HeroScreen : public BaseMenuScreen, public HeroProgressView {
   Engine::Ref<HeroStatElement> HealthHeroStatElement;
   Engine::Ref<HeroStatElement> DefenseHeroStatElement;
   Engine::Ref<Engine::Object> LevelUpEffectContainer;
+  Core::Effects::PurchaseEffect LevelUpParticleSystem;
   Engine::Event<> OnCloseButtonClick;
   Engine::Event<> OnLevelUpButtonClick;
 
@@ -44,7 +46,8 @@ class HeroScreen : public BaseMenuScreen, public HeroProgressView {
   void SetIconSkin(const std::string& skinName) { _iconSkeletonGraphic->SetSkin(skinName); }
   void SetExtraInfoText(const std::string& text) { _extraInfoText->SetText(text); }
   void SetLevelUpCostText(int cost);
-  void SetIsMaxLevel(bool value) { LevelUpButton->Owner().SetActive(!value); }
+  /// Also takes the level-up button away, or brings it back.
+  void SetIsMaxLevel(bool value);
   void SetCanLevelUp(bool canBuy, Engine::Color textColor, Engine::Sprite buttonSprite);
 
  private:

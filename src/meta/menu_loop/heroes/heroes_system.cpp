@@ -20,11 +20,7 @@ namespace {
 void FillProgress(HeroProgressView& view, const std::string& name, const HeroStanding& standing) {
   view.SetNameText(name);
   view.SetLevelText(standing.Row.Level);
-  if (standing.Next) {
-    view.SetCardCount(standing.Row.CardCount, standing.Next->CostCards);
-  } else {
-    view.SetMaxLevel();
-  }
+  if (standing.Next) view.SetCardCount(standing.Row.CardCount, standing.Next->CostCards);
 }
 
 void FillStat(HeroStatElement& element, const HeroStanding& standing, int PlayerLevelConfigData::*stat) {
@@ -40,13 +36,14 @@ void FillStat(HeroStatElement& element, const HeroStanding& standing, int Player
 void HeroesSystem::Initialize() {
   _heroScreen = _screenManager.GetScreen<HeroScreen>();
   if (!_heroScreen) return;
-  _levelUpEffect.Create(_effectsConfig, *_heroScreen->LevelUpEffectContainer);
+  _heroScreen->LevelUpParticleSystem.Create(_effectsConfig, *_heroScreen->LevelUpEffectContainer);
   _heroScreen->OnCloseButtonClick.Add(this, &HeroesSystem::HeroScreenCloseButtonClick);
   _heroScreen->OnLevelUpButtonClick.Add(this, &HeroesSystem::HeroScreenLevelUpButtonClick);
 }
 
 void HeroesSystem::ShowHeroesScreen() {
-  _levelUpEffect.StopReplaying();
+  // Here, not at the close button: the hero screen can be left by the bottom bar too.
+  if (_heroScreen) _heroScreen->LevelUpParticleSystem.StopReplaying();
   _heroesScreen = _screenManager.ShowScreen<HeroesScreen>();
   if (!_heroesScreen) return;
   if (_heroesScreen->HeroElements.empty()) {
@@ -81,6 +78,7 @@ void HeroesSystem::FillCard(HeroElement& card) {
   card.SetCardSliderFillSprite(standing.HasCards() ? _heroesConfig.HeroCardSliderFullSprite
                                                    : _heroesConfig.HeroCardSliderSprite);
   card.SetSelectedHero(hero.PlayerType == Progress().CurrentPlayerType);
+  card.SetIsMaxLevel(!standing.Next);
   card.SetIsOpened(standing.IsOpened);
 }
 
@@ -162,7 +160,7 @@ void HeroesSystem::HeroScreenLevelUpButtonClick() {
   _dataStorageSystem.Save<AllPlayerStorageData>();
   Engine::Analytics::UpgradeEvent("Hero", hero.HeroName, standing.Row.Level);
   _softCurrencySystem.AddCurrency(-standing.Next->Cost);
-  _levelUpEffect.Play();
+  _heroScreen->LevelUpParticleSystem.Play();
 
   if (IsHintDone(Progress(), Hint::StartRun)) {
     HeroElementOpenButtonClick(*_openedHeroElement);

@@ -9,7 +9,6 @@
 #include "meta/menu_loop/configs.h"
 #include "meta/menu_loop/heroes/hero_standing.h"
 #include "meta/menu_loop/interfaces.h"
-#include "meta/menu_loop/purchase_effect.h"
 #include "meta/sounds/interfaces.h"
 #include "meta/tutorial/interfaces.h"
 
@@ -70,7 +69,6 @@ class HeroesSystem final : public IHeroesSystem {
 
   Engine::Ref<HeroesScreen> _heroesScreen;
   Engine::Ref<HeroScreen> _heroScreen;
-  PurchaseEffect _levelUpEffect;
   std::map<const HeroElement*, const PlayerConfig*> _heroElementToPlayerConfigPairs;
   Engine::Ref<HeroElement> _openedHeroElement;  // whose hero the hero screen shows
 };

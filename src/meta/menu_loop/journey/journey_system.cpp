@@ -137,11 +137,7 @@ void JourneySystem::ContinueLevelButtonClick() {
   Sounds::PlayButtonFeedback(_soundsSystem);
   StopListeningToDialog();
   const auto& run = _dataStorageSystem.GetStorageData<GameLoopStorageData>();
-  if (HasLocation(run.LocationId)) {
-    _gameLoopSystem.StartGame(run.LocationId, run.LevelId, 0);
-  } else {
-    _screenManager.HideScreen<ContinueGameLoopDialogScreen>();  // a cheat has wiped the run meanwhile
-  }
+  _gameLoopSystem.StartGame(run.LocationId, run.LevelId, 0);
 }
 
 void JourneySystem::RejectLevelButtonClick() {

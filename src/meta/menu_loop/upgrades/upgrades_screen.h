@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/effects/purchase_effect.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -24,6 +25,7 @@ class UpgradesScreen : public BaseMenuScreen {
   Engine::Ref<Engine::Object> EnabledCloudsRoot;
   Engine::Ref<Engine::Object> DisabledCloudsRoot;
   Engine::Ref<Engine::Object> UpgradeEffectContainer;
+  Core::Effects::PurchaseEffect UpgradeParticleSystem;
   Engine::Ref<Engine::Object> MinYPanelPoint;  // an info panel this low goes above its row instead
   /// In the order of the chain.
   std::vector<Engine::Ref<UpgradeElement>> UpgradeElements;

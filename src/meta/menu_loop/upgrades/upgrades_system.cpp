@@ -35,7 +35,7 @@ std::string ValueTextOf(const UpgradeConfig& link) {
 void UpgradesSystem::Initialize() {
   _screen = _screenManager.GetScreen<UpgradesScreen>();
   if (!_screen) return;
-  _upgradeEffect.Create(_effectsConfig, *_screen->UpgradeEffectContainer);
+  _screen->UpgradeParticleSystem.Create(_effectsConfig, *_screen->UpgradeEffectContainer);
   _screen->OnClosePopupButtonClick.Add(this, &UpgradesSystem::ClosePopups);
   _screen->UpgradeInfoPanel->OnBuyButtonClick.Add(this, &UpgradesSystem::UpgradeInfoPanelBuyButtonClick);
   _screen->ElementsScrollRect->OnValueChanged.Add(this, &UpgradesSystem::UpdateClouds);
@@ -44,7 +44,7 @@ void UpgradesSystem::Initialize() {
 
 void UpgradesSystem::ShowUpgradesScreen() {
   if (!_screenManager.ShowScreen<UpgradesScreen>()) return;
-  _upgradeEffect.StopReplaying();
+  _screen->UpgradeParticleSystem.StopReplaying();
   while (std::ssize(_screen->UpgradeElements) < LinkCount()) AddRow();
   for (int index = 0; index < LinkCount(); ++index) FillRow(index);
   _screen->SetPlayerLevelProgressSlider(LevelProgress());
@@ -154,7 +154,7 @@ void UpgradesSystem::SetPopupsActive(bool value) {
 void UpgradesSystem::UpgradeInfoPanelBuyButtonClick() {
   _soundsSystem.PlaySound(Sounds::SoundKey::ButtonTap);
   const UpgradeConfig* link = NextUpgradeOnSale(_upgradesConfig, Progress());
-  if (link != _openedConfig || _softCurrencySystem.GetAmount() < link->Cost) {
+  if (!link || link != _openedConfig || _softCurrencySystem.GetAmount() < link->Cost) {
     ShowUpgradesScreen();  // the panel was out of date
     return;
   }
@@ -162,7 +162,7 @@ void UpgradesSystem::UpgradeInfoPanelBuyButtonClick() {
   Engine::Haptics::Play(Engine::Haptics::Kind::Success);
   const UpgradeElement& row = *_screen->UpgradeElements[Progress().PlayerUpgradeBoughtCount];
   _screen->UpgradeEffectContainer->SetPosition(row.Owner().Position());
-  _upgradeEffect.Play();
+  _screen->UpgradeParticleSystem.Play();
   _softCurrencySystem.AddCurrency(-link->Cost);
   const int bought = ++Progress().PlayerUpgradeBoughtCount;
   _dataStorageSystem.Save<MetaStorageData>();

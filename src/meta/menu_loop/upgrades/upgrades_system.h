@@ -6,7 +6,6 @@
 #include "engine/tween/tween.h"
 #include "meta/currencies/interfaces.h"
 #include "meta/menu_loop/interfaces.h"
-#include "meta/menu_loop/purchase_effect.h"
 #include "meta/sounds/interfaces.h"
 #include "meta/upgrades/configs.h"
 
@@ -60,7 +59,6 @@ class UpgradesSystem final : public IUpgradesSystem {
   const Core::Effects::EffectsConfig& _effectsConfig;
 
   Engine::Ref<UpgradesScreen> _screen;
-  PurchaseEffect _upgradeEffect;
   Engine::Tween _autoScroll;
   const Upgrades::UpgradeConfig* _openedConfig = nullptr;  // the link that the info panel shows
 };

@@ -3,12 +3,13 @@
 #include "core/effects/configs.h"
 #include "engine/render/particle_system.h"
 
-namespace Meta::MenuLoop {
+namespace Core::Effects {
 
 /// The sparkle of a purchase. It is made once on its screen, and played again at every purchase.
 class PurchaseEffect {
  public:
-  void Create(const Core::Effects::EffectsConfig& effectsConfig, Engine::Object& container);
+  /// Does nothing when it has been made before.
+  void Create(const EffectsConfig& effectsConfig, Engine::Object& container);
 
   /// Plays it now, and again if its screen is shown anew, which a purchase does to refresh the screen.
   void Play();
@@ -19,4 +20,4 @@ class PurchaseEffect {
   Engine::Ref<Engine::ParticleSystem> _particleSystem;
 };
 
-}  // namespace Meta::MenuLoop
+}  // namespace Core::Effects

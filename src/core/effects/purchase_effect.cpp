@@ -1,9 +1,10 @@
-#include "meta/menu_loop/purchase_effect.h"
+#include "core/effects/purchase_effect.h"
 
-namespace Meta::MenuLoop {
+namespace Core::Effects {
 
-void PurchaseEffect::Create(const Core::Effects::EffectsConfig& effectsConfig, Engine::Object& container) {
-  const Engine::Ref<Engine::Object> effect = effectsConfig.Spawn(Core::Effects::EffectType::Upgrade, container);
+void PurchaseEffect::Create(const EffectsConfig& effectsConfig, Engine::Object& container) {
+  if (_particleSystem) return;
+  const Engine::Ref<Engine::Object> effect = effectsConfig.Spawn(EffectType::Upgrade, container);
   if (effect) _particleSystem = effect->GetInChildren<Engine::ParticleSystem>();
   StopReplaying();
 }
@@ -18,4 +19,4 @@ void PurchaseEffect::StopReplaying() {
   if (_particleSystem) _particleSystem->PlayOnAwake = false;
 }
 
-}  // namespace Meta::MenuLoop
+}  // namespace Core::Effects
