@@ -63,13 +63,15 @@ struct Display::Parts {
       : Driver(mode != Mode::Window),
         Window(OpenWindow(mode != Mode::Window, title, size)),
         Renderer(OpenRenderer(mode != Mode::Window, *Window)),
-        Textures(*Renderer, mode == Mode::Still) {}
+        Page(*Renderer),
+        Textures(Page, mode == Mode::Still) {}
 
   Video Driver;
   Owned<SDL_Window> Window;
   Owned<SDL_Renderer> Renderer;
+  Atlas Page;
   TextureCache Textures;
-  DrawList List{Textures};
+  DrawList List{Page, Textures};
 };
 
 Display::Display(Mode mode, const std::string& title, glm::ivec2 size)

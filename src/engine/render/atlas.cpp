@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
 /// Copies a bitmap into a texture with its edge pixels repeated all round, so that filtering never reads a neighbour.
-TextureRegion Upload(const Bitmap& bitmap, std::shared_ptr<SDL_Texture> texture, glm::ivec2 textureSize,
-                     glm::ivec2 corner) {
+TextureRegion Upload(const Bitmap& bitmap, SDL_Texture* texture, glm::ivec2 textureSize, glm::ivec2 corner) {
   const glm::ivec2 size = bitmap.Size + 2;
   std::vector<Bitmap::Pixel> pixels;
   pixels.reserve(static_cast<std::size_t>(size.x) * size.y);
@@ -18,11 +19,11 @@ TextureRegion Upload(const Bitmap& bitmap, std::shared_ptr<SDL_Texture> texture,
     pixels.push_back(row[bitmap.Size.x - 1]);
   }
   const SDL_Rect place{corner.x, corner.y, size.x, size.y};
-  SDL_UpdateTexture(texture.get(), &place, pixels.data(), size.x * static_cast<int>(sizeof(Bitmap::Pixel)));
+  SDL_UpdateTexture(texture, &place, pixels.data(), size.x * static_cast<int>(sizeof(Bitmap::Pixel)));
 
   const Vec2 topLeft = Vec2(corner + 1) / Vec2(textureSize);
   const Vec2 bottomRight = Vec2(corner + size - 1) / Vec2(textureSize);
-  return {std::move(texture), bitmap.Area, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+  return {texture, bitmap.Area, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
 }
 
 }  // namespace
@@ -36,43 +37,46 @@ std::shared_ptr<SDL_Texture> Atlas::CreateTexture(glm::ivec2 size) {
   return {texture, SDL_DestroyTexture};
 }
 
-void Atlas::OpenPage() {
-  _page = CreateTexture(glm::ivec2(PageSize));
-  ++_pageCount;
-  Upload({{1, 1}, {{255, 255, 255, 255}}, {}}, _page, glm::ivec2(PageSize), {0, 0});
-  _shelves = {{0, 3, 3}};
+void Atlas::Open(int side) {
+  _page = nullptr;
+  _page = CreateTexture(glm::ivec2(side));
+  _side = side;
+  _shelves.clear();
+  ++_edition;
 }
 
-TextureRegion Atlas::AddShared(const Bitmap& bitmap) {
-  if (bitmap.Pixels.empty()) return {};
-  const glm::ivec2 size = bitmap.Size + 2;
-  if (size.x > PageSize || size.y > PageSize / 2) return AddAlone(bitmap);
-  if (!_page) OpenPage();
-
+glm::ivec2 Atlas::FindRoom(glm::ivec2 size) {
   // Heights are rounded up, so that bitmaps of about one height share a shelf.
   const int grain = size.y < 64 ? 8 : size.y < 160 ? 16 : 32;
   const int height = (size.y + grain - 1) / grain * grain;
   auto shelf = std::ranges::find_if(
-      _shelves, [&](const Shelf& old) { return old.Height == height && old.Used + size.x <= PageSize; });
+      _shelves, [&](const Shelf& old) { return old.Height == height && old.Used + size.x <= _side; });
   if (shelf == _shelves.end()) {
-    if (_shelves.back().Top + _shelves.back().Height + height > PageSize) OpenPage();
-    shelf = _shelves.insert(_shelves.end(), {_shelves.back().Top + _shelves.back().Height, height, 0});
+    int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
+    if (top + height > _side) {
+      _shelves.clear();
+      ++_edition;
+      top = 0;
+    }
+    shelf = _shelves.insert(_shelves.end(), {top, height, 0});
   }
-
-  TextureRegion region = Upload(bitmap, _page, glm::ivec2(PageSize), {shelf->Used, shelf->Top});
-  region.IsShared = true;
-  shelf->Used += size.x;
-  return region;
+  return {std::exchange(shelf->Used, shelf->Used + size.x), shelf->Top};
 }
 
-TextureRegion Atlas::AddAlone(const Bitmap& bitmap) {
+const TextureRegion& Atlas::Place(Entry& entry) {
+  if (entry.Edition == _edition || entry.Bitmap.Pixels.empty()) return entry.Region;
+  const glm::ivec2 size = entry.Bitmap.Size + 2;
+  if (size.x > _side || size.y > _side / 2) return (entry = Alone(entry.Bitmap)).Region;
+  entry.Region = Upload(entry.Bitmap, _page.get(), glm::ivec2(_side), FindRoom(size));
+  entry.Edition = _edition;
+  return entry.Region;
+}
+
+Atlas::Entry Atlas::Alone(const Bitmap& bitmap) {
   if (bitmap.Pixels.empty()) return {};
-  return Upload(bitmap, CreateTexture(bitmap.Size + 2), bitmap.Size + 2, {0, 0});
-}
-
-void Atlas::Clear() {
-  _page = nullptr;
-  _pageCount = 0;
+  Entry entry{.OwnTexture = CreateTexture(bitmap.Size + 2)};
+  entry.Region = Upload(bitmap, entry.OwnTexture.get(), bitmap.Size + 2, {0, 0});
+  return entry;
 }
 
 }  // namespace Engine

@@ -12,30 +12,38 @@ namespace Engine {
 
 /// Where a bitmap lies on the graphics card. It has no texture if the bitmap was empty.
 struct TextureRegion {
-  std::shared_ptr<SDL_Texture> Texture;
+  SDL_Texture* Texture = nullptr;
   Rect Area;                // the part of the art that it shows
   Vec2 UvMin{0}, UvMax{0};  // at the corners of `Area`
-  bool IsShared = false;    // on a page of the atlas
 
   Vec2 UvAt(Vec2 point) const { return glm::mix(UvMin, UvMax, (point - Area.Min) / Area.Size()); }
 };
 
-/// Packs small bitmaps into shared pages, so that most of a picture is drawn from one texture. A large bitmap gets a
-/// texture to itself, which is freed with its region.
+/// One texture that holds the small bitmaps now in use, so that most of a picture is one draw call. A bitmap is copied
+/// to it when it is first drawn. A full page is wiped, and whatever is still wanted is copied again.
 class Atlas {
  public:
-  static constexpr int PageSize = 2048;
+  /// A bitmap, and where the atlas has put it.
+  struct Entry {
+    Engine::Bitmap Bitmap;
+    TextureRegion Region{};
+    std::shared_ptr<SDL_Texture> OwnTexture{};
+    int Edition = 0;  // of the page that it was put on
+  };
 
   explicit Atlas(SDL_Renderer& renderer) : _renderer(renderer) {}
 
-  TextureRegion AddShared(const Bitmap& bitmap);
-  TextureRegion AddAlone(const Bitmap& bitmap);
-  /// A white spot at the same place on every page: plain triangles use it and need no texture of their own.
-  static Vec2 WhiteUv() { return Vec2(1.5f / PageSize); }
+  /// An entry for a large bitmap, which gets a texture to itself at once.
+  Entry Alone(const Bitmap& bitmap);
+  const TextureRegion& Place(Entry& entry);
+  /// A white spot on the page: plain triangles use it, and need no texture of their own.
+  const TextureRegion& White() { return Place(_white); }
 
-  int PageCount() const { return _pageCount; }
-  /// Starts again with no pages. Regions that are still held keep theirs.
-  void Clear();
+  /// Changes with every wipe, which spoils all the regions handed out before it.
+  int Edition() const { return _edition; }
+  int Side() const { return _side; }
+  /// Starts again with an empty page of that size.
+  void Open(int side);
 
  private:
   struct Shelf {
@@ -43,12 +51,14 @@ class Atlas {
   };
 
   std::shared_ptr<SDL_Texture> CreateTexture(glm::ivec2 size);
-  void OpenPage();
+  glm::ivec2 FindRoom(glm::ivec2 size);
 
   SDL_Renderer& _renderer;
-  std::shared_ptr<SDL_Texture> _page;  // the one being filled
+  std::shared_ptr<SDL_Texture> _page;
+  int _side = 0;
+  int _edition = 0;
   std::vector<Shelf> _shelves;
-  int _pageCount = 0;
+  Entry _white{{{1, 1}, {{255, 255, 255, 255}}, {Vec2(-1), Vec2(1)}}};
 };
 
 }  // namespace Engine

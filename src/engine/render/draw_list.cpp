@@ -9,6 +9,8 @@
 namespace Engine {
 namespace {
 
+constexpr int LargestAtlas = 8192;
+
 SDL_Color ToBytes(Color color) {
   const auto byte = [](float share) { return static_cast<Uint8>(share > 0 ? std::min(share, 1.0f) * 255 + 0.5f : 0); };
   return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
@@ -25,14 +27,24 @@ float ScaleOf(const Affine& transform) { return std::sqrt(std::abs(transform.Det
 
 void DrawList::Build(const Rect& viewport) {
   _viewport = viewport;
+  const Vec2 scale = viewport.Size() / Screen::Size();
+  _textures.BeginFrame(scale.y);
+  _presentation.Gather();
+
+  // If the atlas fills up on the way, the picture is painted again on the wiped page, and then on a larger one.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (attempt == 2) _atlas.Open(std::min(_atlas.Side() * 2, LargestAtlas));
+    const int edition = _atlas.Edition();
+    Paint(Affine::From({viewport.Min.x, viewport.Max.y}, 0, {scale.x, -scale.y}));
+    if (_atlas.Edition() == edition) break;
+  }
+}
+
+void DrawList::Paint(const Affine& screenToWindow) {
   _vertices.clear();
   _indices.clear();
   _batches.clear();
 
-  const Vec2 scale = viewport.Size() / Screen::Size();
-  const Affine screenToWindow = Affine::From({viewport.Min.x, viewport.Max.y}, 0, {scale.x, -scale.y});
-  _textures.BeginFrame(scale.y);
-  _presentation.Gather();
   const Camera* camera = _presentation.Camera;
   _background = camera ? camera->Background : Color{0, 0, 0, 1};
   const Affine worldToWindow = camera ? screenToWindow * camera->Projection() : Affine{};
@@ -41,7 +53,7 @@ void DrawList::Build(const Rect& viewport) {
     const DrawState& state = item.State;
     if (!item.Picture || state.Tint.A <= 0 || (!state.IsOnScreen && !camera)) continue;
     const Affine& toWindow = state.IsOnScreen ? screenToWindow : worldToWindow;
-    _clip = state.Clip ? viewport.Intersection(toWindow.Bounds(*state.Clip)) : viewport;
+    _clip = state.Clip ? _viewport.Intersection(toWindow.Bounds(*state.Clip)) : _viewport;
     if (_clip.Size().x < 1 || _clip.Size().y < 1) continue;
     _toWindow = toWindow * state.Nudge;
     _view = _toWindow.Inverse().Bounds(_clip);
@@ -79,11 +91,9 @@ bool DrawList::IsVisible(const Affine& transform, const Rect& area, Color tint) 
 
 SDL_Color DrawList::Tinted(Color color) const { return ToBytes(color * _tint); }
 
-int DrawList::JoinBatch(const TextureRegion* region) {
-  SDL_Texture* texture = region ? region->Texture.get() : nullptr;
-  const Batch* last = _batches.empty() ? nullptr : &_batches.back();
-  if (!last || last->Clip != _clip || (last->Texture != texture && (region || !last->HasWhiteSpot))) {
-    _batches.push_back({texture, region && region->IsShared, _clip, _vertices.size(), _indices.size()});
+int DrawList::JoinBatch(SDL_Texture* texture) {
+  if (_batches.empty() || _batches.back().Texture != texture || _batches.back().Clip != _clip) {
+    _batches.push_back({texture, _clip, _vertices.size(), _indices.size()});
   }
   return static_cast<int>(_vertices.size() - _batches.back().FirstVertex);
 }
@@ -91,7 +101,7 @@ int DrawList::JoinBatch(const TextureRegion* region) {
 void DrawList::AddQuad(const TextureRegion& region, const Affine& toWindow, const Rect& place, const Rect& art,
                        Color color) {
   if (!region.Texture) return;
-  const int first = JoinBatch(&region);
+  const int first = JoinBatch(region.Texture);
   const SDL_Color bytes = Tinted(color);
   const Vec2 uvMin = region.UvAt(art.Min), uvMax = region.UvAt(art.Max);
   const auto corner = [&](float x, float y, float u, float v) {
@@ -143,8 +153,11 @@ void DrawList::DrawSprite(Sprite sprite, const Affine& transform, const Rect& ar
 
 void DrawList::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
   if (indices.empty()) return;
-  const int first = JoinBatch(nullptr);
-  const Vec2 white = Atlas::WhiteUv();
+  // Some renderers fill faster with no texture, so the white spot is used only where it saves a draw call.
+  const TextureRegion& spot = _atlas.White();
+  const bool isOnAtlas = !_batches.empty() && _batches.back().Texture == spot.Texture;
+  const int first = JoinBatch(isOnAtlas ? spot.Texture : nullptr);
+  const Vec2 white = spot.UvAt(Vec2(0));
   for (const Vertex& vertex : vertices) {
     const Vec2 point = _toWindow.Point(vertex.Position);
     _vertices.push_back({{point.x, point.y}, Tinted(vertex.Color), {white.x, white.y}});

@@ -11,7 +11,7 @@ namespace Engine {
 /// One picture as triangles, in as few batches as its textures and clips allow.
 class DrawList final : public Painter {
  public:
-  explicit DrawList(TextureCache& textures) : _textures(textures) {}
+  DrawList(Atlas& atlas, TextureCache& textures) : _atlas(atlas), _textures(textures) {}
 
   /// `viewport` is where the screen lies in the window, in its pixels from the top left.
   void Build(const Rect& viewport);
@@ -29,17 +29,18 @@ class DrawList final : public Painter {
  private:
   struct Batch {
     SDL_Texture* Texture;
-    bool HasWhiteSpot;
     Rect Clip;
     std::size_t FirstVertex, FirstIndex;
   };
 
+  void Paint(const Affine& screenToWindow);
   bool IsVisible(const Affine& transform, const Rect& area, Color tint) const;
   /// Returns the number, within the batch, of the next vertex.
-  int JoinBatch(const TextureRegion* region);
+  int JoinBatch(SDL_Texture* texture);
   void AddQuad(const TextureRegion& region, const Affine& toWindow, const Rect& place, const Rect& art, Color color);
   SDL_Color Tinted(Color color) const;
 
+  Atlas& _atlas;
   TextureCache& _textures;
   Presentation _presentation;
   Rect _viewport;

@@ -20,7 +20,7 @@ constexpr float SmallestText = 8, LargestText = 400;
 constexpr float LargeArea = 900 * 900;
 constexpr float PreviewArea = 360 * 360;
 constexpr float LargeArtBudget = 12 * 1440 * 3120;
-constexpr float AtlasBudget = 30 * 1440 * 3120;
+constexpr float SmallArtBudget = 30 * 1440 * 3120;
 
 float AreaOf(Vec2 size) { return size.x * size.y; }
 
@@ -46,23 +46,24 @@ void TextureCache::BeginFrame(float screenScale) {
   ++_frame;
 
   // Only after the window has been through many sizes.
-  const float pageArea = AreaOf(Vec2(Atlas::PageSize));
-  if (static_cast<float>(_atlas.PageCount() - 2) * pageArea > AtlasBudget * screenScale * screenScale) Clear();
+  if (static_cast<float>(_keptPixels) > SmallArtBudget * screenScale * screenScale) Clear();
+  if (const int side = screenScale > 0.4f ? 4096 : 2048; _atlas.Side() < side) _atlas.Open(side);
   _sprites.resize(AssetStore::Get().Sprites().size());
   DropUnusedLargeArt();
   if (_isPatient) return;
 
   while (HasTimeLeft()) {
-    const auto job = _worker.TakeFinished();
+    auto job = _worker.TakeFinished();
     if (!job) break;
     _sprites[job->Sprite->Id].IsOrdered = false;
-    Store(*job->Sprite, job->Density, job->Result);
+    Store(*job->Sprite, job->Density, std::move(job->Result));
   }
   if (_frame > 1) WarmUp();  // the first picture comes first
 }
 
 void TextureCache::Clear() {
-  _atlas.Clear();
+  _atlas.Open(_atlas.Side());
+  _keptPixels = 0;
   _glyphs.clear();
   for (SpriteEntry& entry : _sprites) entry.Versions.clear();
   _warmedSprites = 0;
@@ -86,8 +87,8 @@ void TextureCache::DropUnusedLargeArt() {
   const Version* oldest = nullptr;
   for (SpriteEntry& entry : _sprites) {
     for (const Version& version : entry.Versions) {
-      if (version.Region.IsShared || !version.Region.Texture) continue;
-      total += AreaOf(version.Region.Area.Size() * version.Density / _screenScale);
+      if (!version.Entry.OwnTexture) continue;
+      total += AreaOf(version.Entry.Region.Area.Size() * version.Density / _screenScale);
       if (oldest && oldest->LastUsedFrame <= version.LastUsedFrame) continue;
       oldest = &version;
       oldestOwner = &entry.Versions;
@@ -114,10 +115,15 @@ bool TextureCache::IsLarge(const SpriteAsset& sprite, float density) const {
   return AreaOf(sprite.Size * density / _screenScale) > (sprite.IsPart ? 4 : 1) * LargeArea;
 }
 
-void TextureCache::Store(const SpriteAsset& sprite, float density, const Bitmap& bitmap) {
+Atlas::Entry TextureCache::Keep(Bitmap bitmap) {
+  _keptPixels += bitmap.Pixels.size();
+  return {std::move(bitmap)};
+}
+
+void TextureCache::Store(const SpriteAsset& sprite, float density, Bitmap bitmap) {
   auto& versions = _sprites[sprite.Id].Versions;
   if (std::ranges::find(versions, density, &Version::Density) != versions.end()) return;
-  Insert(versions, {density, IsLarge(sprite, density) ? _atlas.AddAlone(bitmap) : _atlas.AddShared(bitmap), _frame});
+  Insert(versions, {density, IsLarge(sprite, density) ? _atlas.Alone(bitmap) : Keep(std::move(bitmap)), _frame});
 }
 
 const TextureRegion& TextureCache::ForSprite(const SpriteAsset& sprite, float density) {
@@ -140,7 +146,7 @@ const TextureRegion& TextureCache::ForSprite(const SpriteAsset& sprite, float de
     }
   }
   version->LastUsedFrame = _frame;
-  return version->Region;
+  return _atlas.Place(version->Entry);
 }
 
 const TextureRegion& TextureCache::ForGlyph(char32_t letter, float pixelSize, float outline) {
@@ -150,10 +156,10 @@ const TextureRegion& TextureCache::ForGlyph(char32_t letter, float pixelSize, fl
   if (version != versions.end()) {
     // Letters are small, so they come in finer steps than art.
     const bool isSharp = version->Density * MostStretch >= pixelSize && version->Density <= pixelSize * 1.3f;
-    if (isSharp || !HasTimeLeft()) return version->Region;
+    if (isSharp || !HasTimeLeft()) return _atlas.Place(version->Entry);
   }
   const float size = std::exp2(std::ceil(3 * std::log2(pixelSize)) / 3);
-  return Insert(versions, {size, _atlas.AddShared(Font::Get().Rasterize(letter, size, outline))})->Region;
+  return _atlas.Place(Insert(versions, {size, Keep(Font::Get().Rasterize(letter, size, outline))})->Entry);
 }
 
 }  // namespace Engine

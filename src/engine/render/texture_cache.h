@@ -8,13 +8,13 @@
 
 namespace Engine {
 
-/// Keeps art and letters on the graphics card at about the sizes at which they are shown. All art is warmed up at one
+/// Keeps art and letters ready at about the sizes at which they are shown. All art is warmed up at one
 /// likely size in the background; any other size is ordered when it is first wanted, and the nearest stands in for it
 /// until it is ready.
 class TextureCache {
  public:
   /// A patient cache makes each size on the spot instead, for a picture that must be sharp at once.
-  TextureCache(SDL_Renderer& renderer, bool isPatient) : _atlas(renderer), _isPatient(isPatient) {}
+  TextureCache(Atlas& atlas, bool isPatient) : _atlas(atlas), _isPatient(isPatient) {}
 
   /// `screenScale` is the window's pixels to one logical pixel.
   void BeginFrame(float screenScale);
@@ -27,7 +27,7 @@ class TextureCache {
  private:
   struct Version {
     float Density;
-    TextureRegion Region;
+    Atlas::Entry Entry;
     long LastUsedFrame = 0;
   };
 
@@ -39,14 +39,16 @@ class TextureCache {
   float StepAbove(float density) const;
   float WarmDensity(const SpriteAsset& sprite) const;
   bool IsLarge(const SpriteAsset& sprite, float density) const;
-  void Store(const SpriteAsset& sprite, float density, const Bitmap& bitmap);
+  void Store(const SpriteAsset& sprite, float density, Bitmap bitmap);
+  Atlas::Entry Keep(Bitmap bitmap);
   void WarmUp();
   void DropUnusedLargeArt();
   bool HasTimeLeft() const;
 
-  Atlas _atlas;
+  Atlas& _atlas;
   bool _isPatient;
   float _screenScale = 1;
+  std::size_t _keptPixels = 0;
   long _frame = 0;
   std::chrono::steady_clock::time_point _frameStart;
 
