@@ -63,19 +63,13 @@ Application::~Application() {
   _modules->Stage.DestroyAll();
 }
 
-void Application::Step(float seconds) {
+void Application::Step(float seconds) try {
   Modules& engine = *_modules;
   if (engine.HasFailed) return;
   engine.Clock.Advance(std::clamp(seconds, 0.0f, LongestFrame));
   const float delta = engine.Clock.Delta;
 
-  try {
-    engine.Stage.OpenScenes();
-  } catch (const AssetError& error) {
-    Log::Error("{}", error.what());
-    engine.HasFailed = true;
-    return;
-  }
+  engine.Stage.OpenScenes();
 
   engine.Pointer.BeginFrame();
   engine.Ui.Process();
@@ -101,6 +95,10 @@ void Application::Step(float seconds) {
   engine.Stage.DestroyDoomed();
   engine.Tasks.Sweep();
   engine.Stage.Run(Phase::Layout, delta);
+} catch (const AssetError& error) {
+  // A scene may find out what it lacks as late as its start.
+  Log::Error("{}", error.what());
+  _modules->HasFailed = true;
 }
 
 bool Application::HasFailed() const { return _modules->HasFailed; }

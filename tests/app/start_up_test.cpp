@@ -48,4 +48,12 @@ TEST(StartUp, ABrokenAssetIsOneErrorThatNamesTheFileAndTheKey) {
   EXPECT_THAT(game.Errors(), ElementsAre(AllOf(HasSubstr("tutorial_config.json"), HasSubstr("_topPositionY"))));
 }
 
+TEST(StartUp, AGameWithoutItsScreensFailsInsteadOfLoadingForEver) {
+  TestGame game({.Patches = {{"configs/screens_config", R"({"_screenTemplates": []})"}}, .WaitsForLoading = false});
+
+  game.Wait(12);
+
+  EXPECT_TRUE(game.App().HasFailed());
+}
+
 }  // namespace

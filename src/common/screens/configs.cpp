@@ -6,7 +6,7 @@ ENGINE_CONFIG(ShowScreenFromZeroUIAnimationConfig);
 
 void ScreensConfig::Read(Engine::AssetReader& in) {
   ConfigWithUIAnimations::Read(in);
-  in("_screenTemplates", ScreenTemplates);
+  in.Required("_screenTemplates", ScreenTemplates);
 }
 
 }  // namespace Common

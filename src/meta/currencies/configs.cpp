@@ -22,7 +22,7 @@ void CurrencyConfig::Read(Engine::AssetReader& in) {
 
 void CurrenciesConfig::Read(Engine::AssetReader& in) {
   ConfigWithUIAnimations::Read(in);
-  in("_currencyConfigs", CurrencyConfigs);
+  in.Required("_currencyConfigs", CurrencyConfigs);
 }
 
 const CurrencyConfig* CurrenciesConfig::GeCurrencyConfig(CurrencyType type) const {

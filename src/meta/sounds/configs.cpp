@@ -22,7 +22,7 @@ Engine::AudioClip SoundOptionsConfigData::Clip() const {
 }
 
 void SoundsOptionsConfig::Read(Engine::AssetReader& in) {
-  in("_soundOptionsConfigsData", SoundOptionsConfigsData);
+  in.Required("_soundOptionsConfigsData", SoundOptionsConfigsData);
   in("_soundsViewTemplate", SoundsViewTemplate);
 }
 

@@ -31,7 +31,7 @@ void TutorialConfig::Read(Engine::AssetReader& in) {
   in("_topPositionY", TopPositionY);
   in("_bottomPositionY", BottomPositionY);
   in("_skippableTutorialMinDuration", SkippableTutorialMinDuration);
-  in("_stepConfigs", StepConfigs);
+  in.Required("_stepConfigs", StepConfigs);
   in("_pointerActionConfigsData", PointerActionConfigsData);
 }
 

@@ -31,7 +31,7 @@ MetaStorageData Edition(int number) {
   }
 }
 
-TEST(Saves, AProcessKilledWhileItSavesLeavesTheOldRecordOrTheNewOne) {
+TEST(KilledWhileSaving, AProcessKilledWhileItSavesLeavesTheOldRecordOrTheNewOne) {
   const Testing::Headless app;
   Engine::RandomStream dice(1);
   int saved = 0;
