@@ -60,12 +60,14 @@ Owned<SDL_Renderer> OpenRenderer(bool isOffScreen, SDL_Window& window) {
 
 struct Display::Parts {
   Parts(Mode mode, const std::string& title, glm::ivec2 size)
-      : Driver(mode != Mode::Window),
-        Window(OpenWindow(mode != Mode::Window, title, size)),
-        Renderer(OpenRenderer(mode != Mode::Window, *Window)),
+      : IsOffScreen(mode != Mode::Window),
+        Driver(IsOffScreen),
+        Window(OpenWindow(IsOffScreen, title, size)),
+        Renderer(OpenRenderer(IsOffScreen, *Window)),
         Page(*Renderer),
         Textures(Page, mode == Mode::Still) {}
 
+  bool IsOffScreen;
   Video Driver;
   Owned<SDL_Window> Window;
   Owned<SDL_Renderer> Renderer;
@@ -86,6 +88,12 @@ int Display::Build() {
 
 void Display::Present() {
   _parts->List.Submit(*_parts->Renderer);
+  if (_parts->IsOffScreen) {
+    // Nothing looks at it, so the driver would put the drawing off and stall a later frame. Reading makes it draw now.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(_parts->Renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+  }
   SDL_RenderPresent(_parts->Renderer.get());
 }
 

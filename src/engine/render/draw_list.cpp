@@ -21,6 +21,13 @@ SDL_Rect ToPixels(const Rect& rect) {
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+/// Makes room for more items, and returns the first of them.
+template <class T>
+T* Extend(std::vector<T>& items, std::size_t count) {
+  items.resize(items.size() + count);
+  return &items[items.size() - count];
+}
+
 float ScaleOf(const Affine& transform) { return std::sqrt(std::abs(transform.Determinant())); }
 
 }  // namespace
@@ -104,9 +111,10 @@ void DrawList::AddQuad(const TextureRegion& region, const Affine& toWindow, cons
   const int first = JoinBatch(region.Texture);
   const SDL_Color bytes = Tinted(color);
   const Vec2 uvMin = region.UvAt(art.Min), uvMax = region.UvAt(art.Max);
+  SDL_Vertex* vertex = Extend(_vertices, 4);
   const auto corner = [&](float x, float y, float u, float v) {
     const Vec2 point = toWindow.Point({x, y});
-    _vertices.push_back({{point.x, point.y}, bytes, {u, v}});
+    *vertex++ = {{point.x, point.y}, bytes, {u, v}};
   };
   corner(place.Min.x, place.Min.y, uvMin.x, uvMin.y);
   corner(place.Max.x, place.Min.y, uvMax.x, uvMin.y);
@@ -158,11 +166,15 @@ void DrawList::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
   const bool isOnAtlas = !_batches.empty() && _batches.back().Texture == spot.Texture;
   const int first = JoinBatch(isOnAtlas ? spot.Texture : nullptr);
   const Vec2 white = spot.UvAt(Vec2(0));
-  for (const Vertex& vertex : vertices) {
-    const Vec2 point = _toWindow.Point(vertex.Position);
-    _vertices.push_back({{point.x, point.y}, Tinted(vertex.Color), {white.x, white.y}});
+  Color color = vertices.front().Color;  // most vertices repeat the last one's
+  SDL_Color bytes = Tinted(color);
+  SDL_Vertex* vertex = Extend(_vertices, vertices.size());
+  for (const Vertex& given : vertices) {
+    if (given.Color != color) bytes = Tinted(color = given.Color);
+    const Vec2 point = _toWindow.Point(given.Position);
+    *vertex++ = {{point.x, point.y}, bytes, {white.x, white.y}};
   }
-  for (const int index : indices) _indices.push_back(first + index);
+  std::ranges::transform(indices, Extend(_indices, indices.size()), [first](int index) { return first + index; });
 }
 
 void DrawList::DrawGlyph(char32_t letter, const Affine& transform, Vec2 origin, float size, float outline,

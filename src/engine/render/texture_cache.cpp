@@ -49,7 +49,7 @@ void TextureCache::BeginFrame(float screenScale) {
   if (static_cast<float>(_keptPixels) > SmallArtBudget * screenScale * screenScale) Clear();
   if (const int side = screenScale > 0.4f ? 4096 : 2048; _atlas.Side() < side) _atlas.Open(side);
   _sprites.resize(AssetStore::Get().Sprites().size());
-  DropUnusedLargeArt();
+  if (_frame % 30 == 0) DropUnusedLargeArt();
   if (_isPatient) return;
 
   while (HasTimeLeft()) {
