@@ -165,7 +165,11 @@ void GameLoopSystem::ClearPrevGame() {
   _trapSystem.Clear();
   ClearPrevLevel();
   _gameCameraSystem.Clear();
-  Common::TransformExtensions::Clear(_gameContainer.Container());  // effects that have yet to end
+
+  // Destruction waits for the frame's end, and until then an arrow could still set off a barrel. Effects go too.
+  Engine::Object& field = _gameContainer.Container();
+  for (const auto& child : field.Children()) child->SetActive(false);
+  Common::TransformExtensions::Clear(field);
 }
 
 void GameLoopSystem::ToMenu() {

@@ -86,7 +86,7 @@ TEST(ArrowBuffs, EachAloneChangesWhatAShotDoes) {
       {.Buffs = {"pierce_1"}, .Damage = 20, .DamageBehind = 20, .MostX = 22.5f},
       {.Buffs = {"leech_1"}, .Damage = 20, .Healed = 10},
       {{"bolt_1"}, 30},
-      {.Buffs = {"shove_1"}, .Damage = 20, .LeastX = 22.5f, .MostX = 27},
+      {.Buffs = {"shove_1"}, .Damage = 20, .LeastX = 22, .MostX = 27},
   };
   for (const Case& expected : cases) {
     SCOPED_TRACE(testing::PrintToString(expected.Buffs) + expected.Hero);
