@@ -3,8 +3,17 @@
 #include "core/character_statuses/character_statuses_panel.h"
 
 namespace Core::CharacterStatuses {
+namespace {
 
 using Characters::CharacterData;
+
+/// What a panel shows of all the statuses of one type.
+struct StatusPanelInfoData {
+  CharacterStatusType StatusType = CharacterStatusType::None;
+  int Duration = 0;  // the longest left
+};
+
+}  // namespace
 
 void CharacterStatusSystem::AddCharacterToSystem(const CharacterData& characterData) {
   if (_characterDataToStatusesPairs.contains(&characterData)) {
@@ -58,14 +67,14 @@ void CharacterStatusSystem::TryEndStatuses() {
 }
 
 void CharacterStatusSystem::SetStatusesPanel(CharacterStatusesPanel& panel, const CharacterData& data) const {
-  for (const auto type : {CharacterStatusType::Freeze, CharacterStatusType::Burn, CharacterStatusType::Stun}) {
-    int longest = 0;
+  StatusPanelInfoData infos[] = {{CharacterStatusType::Freeze}, {CharacterStatusType::Burn}, {CharacterStatusType::Stun}};
+  for (StatusPanelInfoData& info : infos) {
     for (const auto& status : GetStatuses(data)) {
-      if (status->StatusType() == type) longest = std::max(longest, status->Duration);
+      if (status->StatusType() == info.StatusType) info.Duration = std::max(info.Duration, status->Duration);
     }
-    CharacterStatusElement& element = ElementOf(panel, type);
-    element.SetDuration(longest);
-    element.SetActive(longest > 0);
+    CharacterStatusElement& element = ElementOf(panel, info.StatusType);
+    element.SetDuration(info.Duration);
+    element.SetActive(info.Duration > 0);
   }
 }
 

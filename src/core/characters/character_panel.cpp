@@ -1,6 +1,13 @@
 #include "core/characters/character_panel.h"
 
+#include <algorithm>
+
 namespace Core::Characters {
+namespace {
+
+constexpr float GlideSpeed = 5;  // world units a second
+
+}  // namespace
 
 ENGINE_COMPONENT(CharacterPanel);
 
@@ -9,12 +16,13 @@ void CharacterPanel::Read(Engine::AssetReader& in) {
   in("_panelGO", _panelGO);
   in("_healthPanel", HealthPanel);
   in("_statusesPanel", StatusesPanel);
+  in("_orderOffset", _orderOffset);
 }
 
-void CharacterPanel::SetLift(float lift) {
+void CharacterPanel::GlideToLift(float lift, float deltaTime) {
   if (lift == _lift) return;
-  _lift = lift;
-  _panelGO->SetAnchoredPosition({0, lift / Owner().WorldScale().y});
+  _lift = std::clamp(lift, _lift - GlideSpeed * deltaTime, _lift + GlideSpeed * deltaTime);
+  _panelGO->SetAnchoredPosition({0, _lift / Owner().WorldScale().y});
 }
 
 Engine::Rect CharacterPanel::Footprint() const {

@@ -11,14 +11,25 @@ class DamageTextPanel : public Engine::Component {
   Engine::Ref<Engine::CanvasGroup> CanvasGroup;
 
   void Read(Engine::AssetReader& in) override;
+  void Update(float deltaTime) override;
 
   void SetText(std::string text) { _damageText->SetText(std::move(text)); }
   void SetColor(Engine::Color color) { _damageText->Color = color; }
   /// Of the label alone, since the panel's own scale is animated.
   void SetScale(float value) { _damageText->Owner().SetLocalScale(value); }
 
+  /// Notes what the styled text covers now, at its full size and before it drifts.
+  void MarkPlace();
+  /// That place, with all that it has been raised by.
+  const Engine::Rect& Place() const { return _place; }
+  /// Slides the label up inside the panel by that many world units.
+  void Raise(float height);
+
  private:
   Engine::Ref<Engine::Text> _damageText;
+  Engine::Rect _place;
+  float _fullScale = 1;
+  float _heightToRise = 0;
 };
 
 }  // namespace Core::DamageTexts

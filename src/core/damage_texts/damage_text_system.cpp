@@ -5,6 +5,12 @@
 #include "engine/tween/tween.h"
 
 namespace Core::DamageTexts {
+namespace {
+
+/// A higher pile than this would leave the screen.
+constexpr std::size_t MostStackedTexts = 12;
+
+}  // namespace
 
 void DamageTextSystem::ShowText(const DamageTextData& textData) {
   const DamageTextConfig& config = _damageTextConfig;
@@ -17,6 +23,7 @@ void DamageTextSystem::ShowText(const DamageTextData& textData) {
   panel->SetText(textData.Text);
   panel->SetColor(style->TextColor);
   panel->SetScale(style->TextScale);
+  MakeRoomFor(*panel);
 
   Engine::Object& object = panel->Owner();
   const float fullScale = object.LocalScale().x;
@@ -33,6 +40,17 @@ void DamageTextSystem::ShowText(const DamageTextData& textData) {
     if (panel) panel->Owner().Destroy();
   };
   _animations.Own(animation.OnComplete(destroy).OnKill(destroy));
+}
+
+/// All texts drift alike, so an earlier one whose start is raised clear of this one's stays clear of it to the end.
+void DamageTextSystem::MakeRoomFor(DamageTextPanel& panel) {
+  panel.MarkPlace();
+  std::erase_if(_latestPanels, [](const auto& shown) { return !shown; });
+  if (_latestPanels.size() == MostStackedTexts) _latestPanels.pop_back();
+  _latestPanels.emplace(_latestPanels.begin(), &panel);
+
+  _stack.Clear();
+  for (DamageTextPanel* shown : _latestPanels) shown->Raise(_stack.Add(shown->Place()));
 }
 
 void DamageTextSystem::ShowTexts(std::vector<DamageTextData>& textsData, float delay) {

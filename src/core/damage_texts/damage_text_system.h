@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utils/rect_stack.h"
 #include "common/utils/simple_pool.h"
 #include "core/damage_texts/configs.h"
 #include "core/damage_texts/interfaces.h"
@@ -18,8 +19,12 @@ class DamageTextSystem : public IDamageTextSystem {
   void Clear() override { _animations.End(); }
 
  private:
+  void MakeRoomFor(DamageTextPanel& panel);
+
   const DamageTextConfig& _damageTextConfig;
   Common::SimplePool<std::vector<DamageTextData>> _damageTextsDataPool;
+  std::vector<Engine::Ref<DamageTextPanel>> _latestPanels;  // newest first
+  Common::RectStack _stack;
   Engine::Scope _animations;  // each cleans up after itself, also when it is cut short
 };
 

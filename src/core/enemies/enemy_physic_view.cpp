@@ -34,6 +34,7 @@ void EnemyPhysicView::Read(Engine::AssetReader& in) {
   in("_bones", Bones);
   in("_rigidbody", Rigidbody);
   in("_renderer", _renderer);
+  in("_baseCollider", BaseCollider);
 }
 
 void EnemyPhysicView::OnCreate() {

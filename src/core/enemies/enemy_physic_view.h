@@ -14,6 +14,7 @@ class EnemyPhysicView : public Engine::Component, public Shooting::IHittable {
  public:
   std::vector<Engine::Ref<Characters::CharacterBoneView>> Bones;
   Engine::Ref<Engine::Rigidbody> Rigidbody;
+  Engine::Ref<Engine::Collider> BaseCollider;  // what it stands on; no arrow meets it
 
   /// With the force that the hit carries.
   Engine::Event<const Characters::HitData&, Engine::Vec2> OnTakeHit;

@@ -104,13 +104,13 @@ void EnemySystem::AddEnemy(EnemyView& view, const EnemyConfig& config) {
 void EnemySystem::Update(float deltaTime) {
   WatchArrow(deltaTime);
 
-  // The panels stay upright and in place while the bodies tilt or fall.
+  // The panels stay upright and in place while the bodies tilt or fall, and in a crowd they make room for each other.
   _panelStack.Clear();
   for (const Enemy& enemy : _enemiesData) {
-    Engine::Object& panel = enemy.View->CharacterPanel->Owner();
-    panel.SetRotation(0);
-    panel.SetPosition(enemy.View->CharacterPanelPivot->Position() + _enemiesConfig.DeltaHealthPanelPosition);
-    _panelStack.Add(*enemy.View->CharacterPanel, deltaTime);
+    Characters::CharacterPanel& panel = *enemy.View->CharacterPanel;
+    panel.Owner().SetRotation(0);
+    panel.Owner().SetPosition(enemy.View->CharacterPanelPivot->Position() + _enemiesConfig.DeltaHealthPanelPosition);
+    panel.GlideToLift(_panelStack.Add(panel.Footprint()), deltaTime);
   }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/scene/interfaces.h"
+#include "common/utils/rect_stack.h"
 #include "core/character_statuses/configs.h"
 #include "core/character_statuses/interfaces.h"
 #include "core/characters/configs.h"
-#include "core/characters/panel_stack.h"
 #include "core/damage_texts/interfaces.h"
 #include "core/effects/configs.h"
 #include "core/enemies/configs.h"
@@ -67,6 +67,7 @@ class EnemySystem : public IEnemySystem {
 
   // enemy_system_turn.cpp
   Engine::Task PlayTurnAsync();
+  static Engine::Task LandAsync(Enemy enemy);
   Engine::Task ActAsync(Enemy enemy);
   void ApplyStatuses(const Enemy& enemy);
   Engine::Task EnemyMoveToPlayerAsync(Enemy enemy);
@@ -106,14 +107,14 @@ class EnemySystem : public IEnemySystem {
 
   std::vector<Enemy> _enemiesData;
   std::vector<Engine::Ref<EnemyView>> _deadEnemies;
-  Characters::PanelStack _panelStack;
+  Common::RectStack _panelStack;
   Engine::Vec2 _playerPosition{0};
   bool _isPlayerDead = false;
   bool _isWalkSoundPlaying = false;
 
   // The shot that the turn waits for.
   Engine::Ref<EnemyArrowView> _enemyArrow;
-  bool _isTurnEnded = true;
+  bool _isTurnEnded = false;
   bool _needMiss = false;
   float _afterArrowHitTimer = 0;
   float _afterShootTimer = 0;

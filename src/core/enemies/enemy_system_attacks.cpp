@@ -180,10 +180,11 @@ void EnemySystem::WatchArrow(float deltaTime) {
 
   const bool isFlying = _enemyArrow && _enemyArrow->Fling;
   if (!isFlying) _afterArrowHitTimer += deltaTime;
-  _afterShootTimer += deltaTime;
+  const bool isMissing = _enemyArrow && _needMiss;
+  if (isMissing) _afterShootTimer += deltaTime;
 
   if ((!isFlying && _afterArrowHitTimer >= _enemiesConfig.AfterArrowHitTime) ||
-      (_needMiss && _afterShootTimer >= _enemiesConfig.MissCameraFollowDuration)) {
+      (isMissing && _afterShootTimer >= _enemiesConfig.MissCameraFollowDuration)) {
     StopWatchingArrow();
   }
 }

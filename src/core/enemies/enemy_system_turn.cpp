@@ -15,7 +15,17 @@ using Engine::Task;
 using Meta::Sounds::SoundKey;
 using Terrains::GroundUtils::ClampToGround;
 
+constexpr float MaxLandingTime = 6;  // seconds
+
 bool IsUpright(const Engine::Object& body) { return std::abs(Engine::DeltaAngle(0, body.LocalRotation())) < 0.01f; }
+
+/// Off the ground, or just leaving it.
+bool IsThrown(const EnemyPhysicView& body) {
+  constexpr float Clearance = 0.1f, TakeOffSpeed = 0.5f;
+  if (body.Rigidbody->IsKinematic()) return false;
+  const float ground = Terrains::GroundUtils::GetPositionOnGround(body.Owner().Position()).y;
+  return body.BaseCollider->Bounds().Min.y - ground > Clearance || body.Rigidbody->Velocity().y > TakeOffSpeed;
+}
 
 }  // namespace
 
@@ -27,11 +37,22 @@ Task EnemySystem::PlayTurnAsync() {
 
     OnEnemyGetTurn.Raise(*enemy.View->CameraTargetPoint);
     co_await Engine::Delay(_enemiesConfig.DelayBeforeEnemyMove);
+    co_await LandAsync(enemy);
     if (IsAlive(enemy)) co_await ActAsync(enemy);
     co_await Engine::Delay(_enemiesConfig.AfterEnemyTurnDelay);
   }
+  for (const Enemy& enemy : queue) co_await LandAsync(enemy);
   _characterStatusSystem.TryEndStatuses();
   OnAllEnemiesEndTurn.Raise();
+}
+
+/// A blast can throw an enemy for seconds. Its walk would snatch it out of the air, and the player's turn pin it there.
+Task EnemySystem::LandAsync(Enemy enemy) {
+  float waited = 0;
+  while (waited < MaxLandingTime && IsAlive(enemy) && IsThrown(*enemy.View->EnemyPhysicView)) {
+    co_await Engine::NextFrame();
+    waited += Engine::Time::Delta();
+  }
 }
 
 Task EnemySystem::ActAsync(Enemy enemy) {

@@ -64,7 +64,6 @@ void RopedSpikySphereTrapConfig::Read(Engine::AssetReader& in) {
 
 void StatueTrapConfig::Read(Engine::AssetReader& in) {
   TrapConfig::Read(in);
-  in("_angularVelocity", AngularVelocity);
   in("_angularDrag", AngularDrag);
   in("_centerOfMass", CenterOfMass);
   in("_hitForceVector", HitForceVector);

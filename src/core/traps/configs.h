@@ -79,7 +79,6 @@ struct RopedSpikySphereTrapConfig : TrapConfig {
 };
 
 struct StatueTrapConfig : TrapConfig {
-  float AngularVelocity = 200;  // has no effect on the fall
   float AngularDrag = 0.2f;
   Engine::Vec2 CenterOfMass{0, 1};
   Engine::Vec2 HitForceVector{200, 200};

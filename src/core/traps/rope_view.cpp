@@ -6,6 +6,17 @@
 namespace Core::Traps {
 
 ENGINE_COMPONENT(RopeNodeView);
+
+void RopeNodeView::Read(Engine::AssetReader& in) {
+  in("_joint", Joint);
+  in("_recoil", _recoil);
+}
+
+void RopeNodeView::BreakLoose() {
+  Joint->DestroyComponent();
+  if (auto* body = Owner().Get<Engine::Rigidbody>()) body->SetVelocity(_recoil);
+}
+
 ENGINE_COMPONENT(RopeView);
 
 void RopeView::Read(Engine::AssetReader& in) {
@@ -38,7 +49,7 @@ void RopeView::Cut(Engine::Vec2 point) {
   const auto nearest = std::ranges::min_element(
       _nodes, {}, [&](const RopeNodeView* node) { return glm::distance(node->Owner().Position(), point); });
   _cuttedNodeId = nearest - _nodes.begin();
-  for (std::size_t index = 0; index <= _cuttedNodeId; ++index) _nodes[index]->Joint->DestroyComponent();
+  for (std::size_t index = 0; index <= _cuttedNodeId; ++index) _nodes[index]->BreakLoose();
   _isCutted = true;
 
   _cutedLineRenderer->Points = NodePositions(0, _cuttedNodeId + 1);

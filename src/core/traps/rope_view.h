@@ -15,7 +15,12 @@ class RopeNodeView : public Engine::Component {
  public:
   Engine::Ref<Engine::HingeJoint> Joint;
 
-  void Read(Engine::AssetReader& in) override { in("_joint", Joint); }
+  void Read(Engine::AssetReader& in) override;
+
+  void BreakLoose();
+
+ private:
+  Engine::Vec2 _recoil{0};  // the velocity with which it leaves; with none, the cut piece would drop like a rod
 };
 
 /// Holds a sphere until it is cut. An arrow cuts it in passing, and the links below the cut fall apart.
