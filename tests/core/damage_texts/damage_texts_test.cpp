@@ -74,6 +74,25 @@ TEST_F(FloatingTexts, AListShowsInTurnAndIsThenFreeAgain) {
   EXPECT_THAT(list, IsEmpty());
 }
 
+TEST_F(FloatingTexts, TextsInOnePlacePileUpWithTheNewestLowest) {
+  ShowPair(0.15f);
+  _texts.ShowText({.Text = "888!", .DamageTextType = DamageTextType::EnemyCrit});
+  _texts.ShowText({.Text = "far", .Position = {9, 0}, .DamageTextType = DamageTextType::Enemy});
+  const auto inkOf = [](int index) {
+    const Engine::Text& label = *Panels().at(index)->Owner().GetInChildren<Engine::Text>();
+    return Engine::Rect{label.Owner().World().Point(label.InkRect().Min),
+                        label.Owner().World().Point(label.InkRect().Max)};
+  };
+
+  _game.Wait(0.4f);
+  ASSERT_THAT(Shown(), ElementsAre("888!", "far", "first", "second"));
+  for (; Panels().size() == 4; _game.Step()) {
+    ASSERT_GT(inkOf(0).Min.y, inkOf(2).Max.y);
+    ASSERT_GT(inkOf(2).Min.y, inkOf(3).Max.y);
+    ASSERT_LT(inkOf(1).Max.y, inkOf(2).Max.y) << "one that is in nobody's way is not raised";
+  }
+}
+
 TEST_F(FloatingTexts, ClearingTakesWhatShowsAndWhatIsToCome) {
   const auto& list = ShowPair(0.2f);
   _game.Wait(0.1f);

@@ -14,6 +14,8 @@ TEST_F(EnemySpawning, AWaveStandsOnTheGroundWithItsPanelsOverItsHeads) {
   for (int index = 0; index < 3; ++index) {
     EXPECT_NEAR(View(index).Body().Position().y, 0, 0.03f);
     EXPECT_EQ(View(index).SkeletonAnimation->SortingOrder, 101 + index);
+    EXPECT_GT(View(index).Owner().GetInChildren<Engine::Canvas>()->SortingOrder,
+              View(2).SkeletonAnimation->SortingOrder);
     const float headTop = View(index).EnemyPhysicView->Bones[0]->Collider->Bounds().Max.y;
     EXPECT_NEAR(View(index).CharacterPanel->Owner().Position().y, headTop + 0.8f, 0.6f);
   }
@@ -125,11 +127,13 @@ TEST_F(EnemyHits, LightningIsASecondHitThatMeetsTheArmourAgainAndCanKill) {
 }
 
 TEST_F(EnemyHits, AnArrowWhoseExplosionKillsDoesNotHitTheCorpse) {
-  StartWithDummies({{"goblin", 18}, {"goblin", 40}}, {.Damage = 100, .Game = {.Patches = {{"configs/players/wren", R"({
+  StartWithDummies({{"goblin", 18}, {"goblin", 40}},
+                   {.Damage = 100, .Game = {.Patches = {{"configs/players/hero_1", R"({
                      "_isExplosiveHit": true, "_explosionRange": 2})"}}}});
   ShootAndWaitForHit(_game->Enemies()[0].Torso);
 
   EXPECT_THAT(FloatingTexts(), ElementsAre("100"));
+  EXPECT_EQ(Heard("explosion"), 1);
   EXPECT_EQ(Heard("enemy_death"), 1);
   EXPECT_TRUE(_game->WaitForTurn());
 }

@@ -162,6 +162,62 @@ TEST_F(EnemyTurn, AnEnemyKilledInItsStepDoesNoMoreAndTheNextGoesOn) {
   }
 }
 
+TEST_F(EnemyTurn, AThrownEnemyLandsBeforeItWalksAndBeforeThePlayerAims) {
+  StartWithDummies({{"goblin", 30}, {"goblin", 40}});
+  const auto throwUp = [&](int index) { View(index).TakeHit({}, {0, 1200}); };
+  float heightAtWalk = -1;
+  System().OnEnemyStartMove.Add(&_listener, [&](auto&) { heightAtWalk = View().Body().Position().y; });
+  System().OnEnemyGetTurn.Add(&_listener, [&](Engine::Object& at) {
+    if (&at == View(1).CameraTargetPoint) throwUp(0);  // as by a late trap, when its own step is over
+  });
+
+  Hit({.StunDuration = 1}, 1);
+  throwUp(0);
+  PlayTurn();
+
+  EXPECT_NEAR(heightAtWalk, 0, 0.1f);
+  EXPECT_NEAR(View().Body().Position().y, 0, 0.1f);
+}
+
+TEST_F(EnemyTurn, AStunnedOrFrozenBossStaysPutAndThenComesOn) {
+  const Core::Characters::HitData holds[] = {{.StunDuration = 1}, {.FreezeDuration = 1, .FreezePercent = 0.6f}};
+  for (const auto& hold : holds) {
+    StartWithDummies({{"goblin", 9, 1, true}});
+    Hit(hold);
+    Hit(hold);
+    for (const bool isHeld : {true, false}) {
+      _game->Shoot({-45, 0.3f});
+      ASSERT_TRUE(_game->WaitForTurn(15));
+      EXPECT_EQ(std::abs(X() - 9) < 0.05f, isHeld);
+      EXPECT_EQ(HeroLoss() == 0, isHeld);
+    }
+  }
+}
+
+TEST_F(EnemyTurn, AnArrowStillInTheAirCanEndTheWaveInTheEnemiesTurn) {
+  StartWithDummies({{"goblin", 20}}, {.Damage = 100});
+  Data().MoveDistance = 1;
+  Data().MoveSpeed = 0.2f;
+  _game->ShootAt(_game->Enemies()[0].Torso, Arc::High, 0.7f);
+  _game->Services().Shooting.OnTurnEnded.Raise();  // as when the first arrow of a volley has come down early
+  ASSERT_TRUE(_game->WaitUntil([&] { return IsWalkHeard(); }, 2));
+
+  EXPECT_FALSE(_game->WaitForTurn(15));
+  EXPECT_EQ(_game->TopScreen(), "ChooseBuffScreen");
+  EXPECT_FALSE(IsWalkHeard());
+}
+
+TEST_F(EnemyTurn, ABlastAroundAnArrowInFlightDoesNotReachItsArcher) {
+  Start({{"bones", 15}});
+  Engine::Ref<Core::Enemies::EnemyArrowView> arrow;
+  System().OnEnemyShoot.Add(&_listener, [&](auto& shot) { arrow = &shot; });
+  System().EnemyTurnAsync();
+  ASSERT_TRUE(_game->WaitUntil([&] { return arrow && arrow->Owner().Position().x < X() - 4; }));
+  ASSERT_TRUE(arrow->Fling);
+
+  EXPECT_THAT(Core::Shooting::FindHittables(arrow->Owner().Position(), 1), IsEmpty());
+}
+
 TEST_F(EnemyTurn, AFlinchInMidBlowSpoilsItWithoutDoublingTheNext) {
   StartWithDummies({{"goblin", 8}});
   const Engine::Task turn = PlayUntil("attack_melee");

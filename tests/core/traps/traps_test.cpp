@@ -17,8 +17,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Sturdy enough to outlive a first-level trap, and with no armour.
-Testing::EnemyRow Dummy(float x) { return {"goblin", x, 10}; }
+/// A run whose goblins no balancing changes: at level 1 any trap kills them, and at level 2 none does.
+BattleGame RunOf(Testing::RunFixture fixture) {
+  fixture.Game.Patches["configs/enemies/goblin"] = R"({"_moveDistance": 6, "_moveSpeed": 6,
+    "_enemyLevelConfigsData": [{"_health": 1}, {"_health": 100000}]})";
+  return BattleGame::InRun(fixture);
+}
+
+Testing::EnemyRow Weakling(float x) { return {"goblin", x, 1}; }
+Testing::EnemyRow Dummy(float x) { return {"goblin", x, 2}; }
 
 BaseTrapView& TrapAt(BattleGame& game, std::size_t index) { return *game.Services().Traps.Traps().at(index); }
 
@@ -87,9 +94,9 @@ class HarmfulTrap : public testing::TestWithParam<Case> {
 
 TEST_P(HarmfulTrap, SetOffByAnArrowHurtsAnEnemyOnceAndLetsTheTurnGoOn) {
   for (const bool pierces : {false, true}) {
-    auto game = BattleGame::InRun(
-        {.Waves = {{.Enemies = {Dummy(TrapX + GetParam().EnemyGap)}, .Traps = {{GetParam().Trap, TrapX}}}},
-         .Buffs = pierces ? std::vector<std::string>{"skewer"} : std::vector<std::string>{}});
+    auto game =
+        RunOf({.Waves = {{.Enemies = {Dummy(TrapX + GetParam().EnemyGap)}, .Traps = {{GetParam().Trap, TrapX}}}},
+               .Buffs = pierces ? std::vector<std::string>{"skewer"} : std::vector<std::string>{}});
     Witness witness(game);
     game.ShootAt(MiddleOf(TrapAt(game, 0), GetParam().Part), Testing::Arc::Low, 0.65f);
     ExpectItsWork(game, witness);
@@ -97,10 +104,9 @@ TEST_P(HarmfulTrap, SetOffByAnArrowHurtsAnEnemyOnceAndLetsTheTurnGoOn) {
 }
 
 TEST_P(HarmfulTrap, SetOffByAnExplosionHurtsAnEnemyOnceAndLetsTheTurnGoOn) {
-  auto game = BattleGame::InRun(
-      {.Waves = {{.Enemies = {Dummy(TrapX + GetParam().EnemyGap)}, .Traps = {{GetParam().Trap, TrapX}}}},
-       .Buffs = {"powder_keg"},
-       .Game = {.Patches = {{"configs/buffs/powder_keg", R"({"_range": 2.7})"}}}});
+  auto game = RunOf({.Waves = {{.Enemies = {Dummy(TrapX + GetParam().EnemyGap)}, .Traps = {{GetParam().Trap, TrapX}}}},
+                     .Buffs = {"powder_keg"},
+                     .Game = {.Patches = {{"configs/buffs/powder_keg", R"({"_range": 2.7})"}}}});
   Witness witness(game);
   // The arrow bursts on a rock that floats just short of the trap.
   const Vec2 rock = MiddleOf(TrapAt(game, 0), GetParam().Part) - Vec2(1.7f, 0);
@@ -119,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Traps, HarmfulTrap,
 TEST(Traps, AChestPaysItsRowAndTheUpgradesWhetherItIsShotOrBlownOpen) {
   Storage::MetaStorageData progress;
   progress.PlayerUpgradeBoughtCount = 40;
-  auto game = BattleGame::InRun(
+  auto game = RunOf(
       {.Waves = {{.Enemies = {Dummy(40)}, .Traps = {{"coin_chest", 9, 2}, {"coin_chest", 19, 2}, {"barrel", 16}}}},
        .Game = {.Progress = progress}});
   const auto& config = game.Services().Config;
@@ -141,8 +147,7 @@ TEST(Traps, AChestPaysItsRowAndTheUpgradesWhetherItIsShotOrBlownOpen) {
 TEST(Traps, AFullPowerArrowCutsTheRopeWhereItCrossesAndFliesOn) {
   for (const int fps : {30, 120}) {
     for (const float height : {6.6f, 7.3f, 7.9f, 8.5f}) {
-      auto game = BattleGame::InRun(
-          {.Waves = {{.Enemies = {Dummy(60)}, .Traps = {{"spiky_sphere", 12}}}}, .Game = {.Fps = fps}});
+      auto game = RunOf({.Waves = {{.Enemies = {Dummy(60)}, .Traps = {{"spiky_sphere", 12}}}}, .Game = {.Fps = fps}});
       game.Services().Shooting.SetDefaultTimeScale(3);
       Witness witness(game);
 
@@ -158,10 +163,9 @@ TEST(Traps, AFullPowerArrowCutsTheRopeWhereItCrossesAndFliesOn) {
 
 TEST(Traps, AChainOfBarrelsAndBasketsExplodesEachOnce) {
   const std::string wide = R"({"_range": 9, "_explodePhysicForce": 0})";
-  auto game =
-      BattleGame::InRun({.Waves = {{.Enemies = {{"mammoth", 17, 10}},
-                                    .Traps = {{"barrel", 13}, {"balloon", 15}, {"barrel", 20}, {"balloon", 19}}}},
-                         .Game = {.Patches = {{"configs/traps/barrel", wide}, {"configs/traps/balloon", wide}}}});
+  auto game = RunOf(
+      {.Waves = {{.Enemies = {Dummy(17)}, .Traps = {{"barrel", 13}, {"balloon", 15}, {"barrel", 20}, {"balloon", 19}}}},
+       .Game = {.Patches = {{"configs/traps/barrel", wide}, {"configs/traps/balloon", wide}}}});
   Witness witness(game);
 
   game.ShootAt(MiddleOf(TrapAt(game, 0)));
@@ -172,7 +176,7 @@ TEST(Traps, AChainOfBarrelsAndBasketsExplodesEachOnce) {
 }
 
 TEST(Traps, AShotBasketExplodesWhereItHangsAndItsBalloonFliesAway) {
-  auto game = BattleGame::InRun({.Waves = {{.Enemies = {Dummy(40)}, .Traps = {{"balloon", 14}}}}});
+  auto game = RunOf({.Waves = {{.Enemies = {Dummy(40)}, .Traps = {{"balloon", 14}}}}});
   Witness witness(game);
   const Engine::Ref<Engine::Object> balloon = TrapAt(game, 0).Owner().Find("Balloon");
   const Engine::Ref<Engine::Object> basket = TrapAt(game, 0).Owner().Find("Basket");
@@ -188,8 +192,7 @@ TEST(Traps, AShotBasketExplodesWhereItHangsAndItsBalloonFliesAway) {
 }
 
 TEST(Traps, AStandingStatueHurtsAPasserByButAFallenOneDoesNot) {
-  auto game =
-      BattleGame::InRun({.Waves = {{.Enemies = {Dummy(26), Dummy(36)}, .Traps = {{"statue", 23}}}}, .Health = 999});
+  auto game = RunOf({.Waves = {{.Enemies = {Dummy(26), Dummy(36)}, .Traps = {{"statue", 23}}}}, .Health = 999});
   Witness witness(game);
 
   game.Shoot({-45});
@@ -203,13 +206,54 @@ TEST(Traps, AStandingStatueHurtsAPasserByButAFallenOneDoesNot) {
   EXPECT_EQ(witness.Hits.size(), 1u);
 }
 
+TEST(Traps, AStatueLeftFromAnEarlierWaveCanEndTheNextInTheEnemiesTurnOrAsItArrives) {
+  auto game = RunOf({.Waves = {{.Enemies = {Weakling(10)}, .Traps = {{"statue", 20}}},
+                               {.Enemies = {Weakling(23), Weakling(24)}},
+                               {.Enemies = {Weakling(20)}},
+                               {.Enemies = {Dummy(23)}}}});
+  const auto leaveShop = [&] {
+    ASSERT_TRUE(game.WaitUntil([&] { return game.TopScreen() == "ChooseBuffScreen"; }, 20));
+    game.Wait(1);
+    game.TapButton("CloseButton");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.TopScreen() == "GameScreen"; }, 2));
+  };
+  game.FightWave();
+  leaveShop();
+
+  ASSERT_TRUE(game.WaitForTurn(20));
+  game.Shoot({-45});
+  leaveShop();
+  leaveShop();  // the third wave has come down on the statue itself
+
+  ASSERT_TRUE(game.WaitForTurn(20));
+  Witness witness(game);
+  game.ShootAt(MiddleOf(TrapAt(game, 0)));
+  ASSERT_TRUE(game.WaitForTurn(20));
+  EXPECT_EQ(witness.Moves, 1);
+  EXPECT_EQ(witness.Hits.size(), 1u);
+  EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(Traps, ABoarLetOutInTheEnemiesTurnKillsThemAllAndTheRunIsWon) {
+  auto game = RunOf({.Waves = {{.Enemies = {Weakling(18.5f), Weakling(24), Weakling(45)}, .Traps = {{"boar", 12}}}}});
+  game.Shoot({-45});
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Enemies()[1].Feet.x < 23; }, 10));
+  ASSERT_NEAR(game.Enemies()[0].Feet.x, 12.5f, 0.1f) << "the first already touches the boar";
+
+  PartsOf(TrapAt(game, 0)).back()->TakeHit({}, {});
+
+  ASSERT_TRUE(game.WaitUntil([&] { return game.TopScreen() == "GameEndScreen"; }, 15));
+  EXPECT_THAT(game.Enemies(), IsEmpty());
+  EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
 TEST(Traps, OnEveryKindOfGroundEachMovingTrapEndsByItselfAndAStatueGoesOver) {
   for (const float slope : {-0.35f, 0.35f}) {
     const std::string hill = fmt::format(
         R"({{"children": {{"Ground": {{"components": {{"ChainCollider": {{"points":
             [[-110, 0], [8, 0], [60, {0}], [150, {0}]]}}}}}}}}}})",
         52 * slope);
-    auto game = BattleGame::InRun(
+    auto game = RunOf(
         {.Waves = {{.Enemies = {Dummy(100)},
                     .Traps = {{"statue", 14}, {"statue", 30}, {"spiky_sphere", 20}, {"balloon", 45}, {"boar", 10}}}},
          .Game = {.Patches = {{"templates/terrains/base", hill}}}});
@@ -220,13 +264,15 @@ TEST(Traps, OnEveryKindOfGroundEachMovingTrapEndsByItselfAndAStatueGoesOver) {
       ASSERT_TRUE(witness.Moving);
       EXPECT_TRUE(game.WaitUntil([&] { return !witness.Moving; }, 6)) << slope << " " << index;
     }
+    const Vec2 cageFloor = TrapAt(game, 4).Owner().Find("Cage")->Right();
+    EXPECT_NEAR(cageFloor.y / cageFloor.x, slope, 0.01f);
     EXPECT_GT(TrapAt(game, 0).Owner().Up().x, 0.8f) << slope;
     EXPECT_LT(TrapAt(game, 1).Owner().Up().x, -0.8f) << slope;
   }
 }
 
 TEST(Traps, ATrapThatLeavesTheFieldOrWhoseSetAloneWasHitDoesNotHoldTheTurn) {
-  auto game = BattleGame::InRun(
+  auto game = RunOf(
       {.Waves = {{.Enemies = {Dummy(30)},
                   .Traps = {{"spiky_sphere", 149}, {"boar", 140}, {"statue", 200}, {"balloon", 200}, {"boar", 20}}}}});
   for (std::size_t index = 0; index < 4; ++index) PartsOf(TrapAt(game, index)).back()->TakeHit({}, {1, 0});
@@ -239,8 +285,9 @@ TEST(Traps, ATrapThatLeavesTheFieldOrWhoseSetAloneWasHitDoesNotHoldTheTurn) {
 
 TEST(Traps, ExtraTrapsComeOnceBetweenTheHeroAndTheEnemiesWithALevelOfTheWave) {
   for (const float enemyX : {30.0f, 5.0f}) {
-    auto game = BattleGame::InRun({.Waves = {{.Enemies = {Dummy(enemyX)}, .Traps = {{"coin_chest", 50, 99}}}},
-                                   .Buffs = {"trappers_kit", "ember_tips", "trappers_kit"}});
+    auto game = RunOf({.Waves = {{.Enemies = {Dummy(enemyX)}, .Traps = {{"coin_chest", 50, 99}}}},
+                       .Buffs = {"trappers_kit", "ember_tips", "trappers_kit"},
+                       .Game = {.Patches = {{"configs/buffs/trappers_kit", R"({"_count": 2})"}}}});
     const TrapsConfig& config = *game.Services().Config.TrapsConfig;
 
     ASSERT_EQ(game.Traps().size(), 5u);
@@ -257,7 +304,7 @@ TEST(Traps, ExtraTrapsComeOnceBetweenTheHeroAndTheEnemiesWithALevelOfTheWave) {
 }
 
 TEST(Traps, ClearingWhileTrapsMoveLeavesNothingBehind) {
-  auto game = BattleGame::InRun({.Waves = {{.Enemies = {Dummy(80)}}}});
+  auto game = RunOf({.Waves = {{.Enemies = {Dummy(80)}}}});
   game.Wait(3);
   const Engine::LiveCounts before = game.App().Live();
   Witness witness(game);
