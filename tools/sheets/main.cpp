@@ -1,4 +1,4 @@
-// Draws contact sheets with the real engine, for judging the art: the whole cast, every animation, every terrain.
+// Draws contact sheets with the real engine, for judging the art: the whole cast, every animation, terrain and screen.
 
 #include <fmt/core.h>
 
@@ -18,6 +18,7 @@
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/ui/canvas.h"
 #include "sheets/sheet.h"
+#include "support/screen_tours.h"
 
 namespace Sheets {
 namespace {
@@ -145,16 +146,28 @@ void DrawTerrain(const Path& file, std::size_t index, Vec2 cameraPosition, float
   stage.Shot(file);
 }
 
+/// A picture for each stop, in a folder named after the sheet.
+void DrawTour(const Path& file, const Testing::ScreenTour& tour, glm::ivec2 windowSize) {
+  const Path folder = Path(file).replace_extension();
+  std::filesystem::create_directories(folder);
+  int count = 0;
+  tour.Walk(windowSize, [&](Testing::TestGame& game, const std::string& stop) {
+    game.Shot(folder / fmt::format("{:02}_{}.png", ++count, stop));
+  });
+}
+
 std::vector<Actor> ListActors() {
   using Core::Characters::CharacterAnimationType;
   using Core::Enemies::EnemyAttackType;
   const auto nameOf = [](CharacterAnimationType type) {
-    const auto* row = Engine::LoadConfig<Core::Characters::CharactersConfig>("configs/characters_config").GetCharacterAnimationConfigData(type);
+    const auto* row = Engine::LoadConfig<Core::Characters::CharactersConfig>("configs/characters_config")
+                          .GetCharacterAnimationConfigData(type);
     return row ? row->AnimationName : std::string();
   };
 
   std::vector<Actor> actors = {{"boar", "default"}, {"cage", "default"}};
-  for (const auto* hero : Heroes().PlayerConfigs) actors.push_back({"hero", hero->SkinName, nameOf(hero->AttackAnimationType)});
+  for (const auto* hero : Heroes().PlayerConfigs)
+    actors.push_back({"hero", hero->SkinName, nameOf(hero->AttackAnimationType)});
   for (const auto* enemy : Enemies().EnemyConfigs) {
     auto attack = CharacterAnimationType::AttackMelee;
     if (enemy->EnemyAttackType == EnemyAttackType::RangeBow) attack = CharacterAnimationType::AttackArcher;
@@ -186,6 +199,13 @@ std::vector<Job> ListJobs() {
                       [index, view](const Path& file) { DrawTerrain(file, index, view.Position, view.OrthoSize); }});
     }
   }
+
+  for (const Testing::ScreenTour& tour : Testing::ScreenTours()) {
+    for (const Testing::WindowShape& shape : Testing::WindowShapes()) {
+      jobs.push_back({fmt::format("screens_{}_{}", shape.Name, tour.Name),
+                      [tour, shape](const Path& file) { DrawTour(file, tour, shape.Size); }});
+    }
+  }
   return jobs;
 }
 
@@ -206,7 +226,7 @@ int main(int count, char** arguments) try {
     if (job.Name.find(word) == std::string::npos) continue;
     const std::filesystem::path file = folder / (job.Name + ".png");
     job.Draw(file);
-    fmt::print("{}\n", file.string());
+    fmt::print("{}\n", job.Name);
     hasDrawn = true;
   }
   if (!hasDrawn) fmt::print(stderr, "No sheet has \"{}\" in its name.\n", word);
