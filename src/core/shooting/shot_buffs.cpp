@@ -38,48 +38,48 @@ void ShotBuffs::Fold(const Buffs::BuffConfig& buff) {
     ArrowsPerVolley += doubleArrow->ArrowCount;
     ArrowSpacing = doubleArrow->DeltaPosition;
   } else if (const auto* ice = As<IceArrowBuffConfig>(buff, BuffType::IceArrow)) {
-    KeepLargest(_freezeTurns, ice->TurnsDuration);
-    KeepLargest(_freezeShare, ice->SlowDownPercent);
+    KeepLargest(FreezeTurns, ice->TurnsDuration);
+    KeepLargest(FreezeShare, ice->SlowDownPercent);
   } else if (const auto* fire = As<FireArrowBuffConfig>(buff, BuffType::FireArrow)) {
-    KeepLargest(_burnTurns, fire->TurnsDuration);
-    _burnShare += fire->DamagePercent;
+    KeepLargest(BurnTurns, fire->TurnsDuration);
+    BurnShare += fire->DamagePercent;
   } else if (const auto* stun = As<StunArrowBuffConfig>(buff, BuffType::StunArrow)) {
-    KeepLargest(_stunTurns, stun->TurnsDuration);
-    _stunChance += stun->ChancePercent;
+    KeepLargest(StunTurns, stun->TurnsDuration);
+    StunChance += stun->ChancePercent;
   } else if (const auto* explosive = As<ExplosiveArrowBuffConfig>(buff, BuffType::ExplosiveArrow)) {
-    KeepLargest(_explosionRange, explosive->Range);
-    _explosionShare += explosive->DamagePercent;
+    KeepLargest(ExplosionRange, explosive->Range);
+    ExplosionShare += explosive->DamagePercent;
   } else if (const auto* critDamage = As<CritDamageBuffConfig>(buff, BuffType::CritDamage)) {
-    _critDamage += critDamage->DamageMultiplier;
+    CritDamage += critDamage->DamageMultiplier;
   } else if (const auto* critChance = As<CritChanceBuffConfig>(buff, BuffType::CritChance)) {
-    _critChance += critChance->CritChance;
+    CritChance += critChance->CritChance;
   } else if (const auto* hitThrough = As<HitThroughBuffConfig>(buff, BuffType::HitThrough)) {
-    _hitThrough += hitThrough->HitThroughCount;
+    HitThrough += hitThrough->HitThroughCount;
   } else if (const auto* vampire = As<VampireBuffConfig>(buff, BuffType::Vampire)) {
-    _vampire += vampire->VampirePercent;
+    Vampire += vampire->VampirePercent;
   } else if (const auto* lightning = As<LightningStrikeBuffConfig>(buff, BuffType::LightningStrike)) {
-    KeepLargest(_lightningChance, lightning->Chance);
-    _lightningShare += lightning->DamagePercent;
+    KeepLargest(LightningChance, lightning->Chance);
+    LightningShare += lightning->DamagePercent;
   } else if (const auto* knockback = As<KnockbackArrowBuffConfig>(buff, BuffType::KnockbackArrow)) {
-    KeepLargest(_knockbackChance, knockback->Chance);
-    _knockbackDistance += knockback->Distance;
+    KeepLargest(KnockbackChance, knockback->Chance);
+    KnockbackDistance += knockback->Distance;
   }
 }
 
 void ShotBuffs::Arm(ArrowView& arrow, const Characters::CharacterData& hero) const {
   arrow.SetDamage(hero.Damage);
-  arrow.SetCrit(hero.CritChance + UnlessNegligible(_critChance),
-                hero.CritDamageMultiplier + UnlessNegligible(_critDamage));
-  arrow.SetHitThrough(hero.HitThroughCount + std::max(_hitThrough, 0));
+  arrow.SetCrit(hero.CritChance + UnlessNegligible(CritChance),
+                hero.CritDamageMultiplier + UnlessNegligible(CritDamage));
+  arrow.SetHitThrough(hero.HitThroughCount + std::max(HitThrough, 0));
   arrow.SetExplosionHit(hero.IsExplosiveHit, hero.ExplosionRange);
 
-  if (_freezeTurns >= 1) arrow.SetFreeze(_freezeTurns, _freezeShare);
-  if (_burnTurns >= 1) arrow.SetBurn(_burnTurns, _burnShare);
-  if (_stunTurns >= 1) arrow.SetStun(_stunTurns, _stunChance);
-  if (_explosionRange > Negligible) arrow.SetExplosionHitBuff(_explosionRange, _explosionShare);
-  if (_vampire > Negligible) arrow.SetVampire(_vampire);
-  if (_lightningChance > Negligible) arrow.SetLightingStrike(_lightningChance, _lightningShare);
-  if (_knockbackChance > Negligible) arrow.SetKnockback(_knockbackChance, _knockbackDistance);
+  if (FreezeTurns >= 1) arrow.SetFreeze(FreezeTurns, FreezeShare);
+  if (BurnTurns >= 1) arrow.SetBurn(BurnTurns, BurnShare);
+  if (StunTurns >= 1) arrow.SetStun(StunTurns, StunChance);
+  if (ExplosionRange > Negligible) arrow.SetExplosionHitBuff(ExplosionRange, ExplosionShare);
+  if (Vampire > Negligible) arrow.SetVampire(Vampire);
+  if (LightningChance > Negligible) arrow.SetLightingStrike(LightningChance, LightningShare);
+  if (KnockbackChance > Negligible) arrow.SetKnockback(KnockbackChance, KnockbackDistance);
 }
 
 }  // namespace Core::Shooting

@@ -20,6 +20,14 @@ class ShotBuffs {
   float VolleyDelay = 0;
   int ArrowsPerVolley = 1;
   float ArrowSpacing = 0;
+  int FreezeTurns = 0, BurnTurns = 0, StunTurns = 0;
+  float FreezeShare = 0, BurnShare = 0, StunChance = 0;
+  float ExplosionRange = 0, ExplosionShare = 0;
+  float CritDamage = 0, CritChance = 0;
+  int HitThrough = 0;
+  float Vampire = 0;
+  float LightningChance = 0, LightningShare = 0;
+  float KnockbackChance = 0, KnockbackDistance = 0;
 
   explicit ShotBuffs(const std::vector<const Buffs::BuffConfig*>& boughtBuffs);
 
@@ -28,15 +36,6 @@ class ShotBuffs {
 
  private:
   void Fold(const Buffs::BuffConfig& buff);
-
-  int _freezeTurns = 0, _burnTurns = 0, _stunTurns = 0;
-  float _freezeShare = 0, _burnShare = 0, _stunChance = 0;
-  float _explosionRange = 0, _explosionShare = 0;
-  float _critDamage = 0, _critChance = 0;
-  int _hitThrough = 0;
-  float _vampire = 0;
-  float _lightningChance = 0, _lightningShare = 0;
-  float _knockbackChance = 0, _knockbackDistance = 0;
 };
 
 }  // namespace Core::Shooting

@@ -1,0 +1,155 @@
+#include "autoplay/balance_report.h"
+
+#include <filesystem>
+#include <numeric>
+#include <set>
+
+#include "core/game_loop/configs.h"
+
+namespace Autoplay {
+namespace {
+
+using Core::Players::PlayerType;
+using Players = std::vector<PlayerRecord>;
+
+class Sample {
+ public:
+  void Add(double value) { _values.push_back(value); }
+
+  std::size_t Count() const { return _values.size(); }
+  double Sum() const { return std::accumulate(_values.begin(), _values.end(), 0.0); }
+  double Mean() const { return _values.empty() ? 0 : Sum() / static_cast<double>(_values.size()); }
+  double Least() const { return _values.empty() ? 0 : std::ranges::min(_values); }
+  double Most() const { return _values.empty() ? 0 : std::ranges::max(_values); }
+  bool IsWithin(double least, double most) const { return !_values.empty() && Least() >= least && Most() <= most; }
+
+  std::string Percent() const { return fmt::format("{:.0f}%", 100 * Mean()); }
+  std::string Spread(int decimals) const {
+    return fmt::format("{0:.1f} ({1:.{3}f} to {2:.{3}f})", Mean(), Least(), Most(), decimals);
+  }
+
+ private:
+  std::vector<double> _values;
+};
+
+/// Turns, minutes and health are those of won runs.
+struct LocationFigures {
+  Sample Tries, FirstTries, Turns, Minutes, HealthLeft;
+  std::vector<Sample> Tolls;  // by wave
+};
+
+LocationFigures FiguresOf(const Players& players, int location) {
+  LocationFigures figures;
+  for (const PlayerRecord& player : players) {
+    int tries = 0;
+    for (const RunRecord& run : player.Runs) {
+      if (run.Location != location) continue;
+      if (++tries == 1) figures.FirstTries.Add(run.IsWon);
+      figures.Tolls.resize(std::max(figures.Tolls.size(), run.Tolls.size()));
+      for (std::size_t wave = 0; wave < run.Tolls.size(); ++wave) figures.Tolls[wave].Add(run.Tolls[wave]);
+      if (!run.IsWon) continue;
+      figures.Turns.Add(run.Turns);
+      figures.Minutes.Add(run.Seconds / 60);
+      figures.HealthLeft.Add(run.HealthLeft);
+    }
+    if (tries > 0) figures.Tries.Add(tries);
+  }
+  return figures;
+}
+
+/// The tutorial is no part of these.
+struct JourneyFigures {
+  Sample Runs, MostTries, Minutes, AffordableShops, Shops, BareRuns, Speed;
+  std::set<PlayerType> HeroesOffered, HeroesWon;
+};
+
+JourneyFigures FiguresOf(const Players& players, const Core::GameLoop::GameLoopConfig& journey) {
+  JourneyFigures figures;
+  for (const PlayerRecord& player : players) {
+    std::vector<int> tries(journey.LocationConfigs.size());
+    for (const RunRecord& run : player.Runs) {
+      if (run.Location == RunRecord::Tutorial) continue;
+      ++tries[run.Location];
+      figures.Shops.Add(run.Waves() - 1);
+      figures.AffordableShops.Add(run.AffordableShops);
+      if (!run.IsWon) continue;
+      figures.Minutes.Add(run.Seconds / 60);
+      for (const auto& row : journey.LocationConfigs[run.Location]->CardRewardsConfig->LocationCardRewardConfigsData) {
+        if (row.Weight > 0) figures.HeroesOffered.insert(row.PlayerConfig->PlayerType);
+      }
+    }
+    figures.Runs.Add(std::accumulate(tries.begin(), tries.end(), 0));
+    figures.MostTries.Add(std::ranges::max(tries));
+    figures.BareRuns.Add(player.BareRun.IsWon);
+    figures.HeroesWon.insert(player.HeroesWon.begin(), player.HeroesWon.end());
+    figures.Speed.Add(player.Speed);
+  }
+  return figures;
+}
+
+void PrintLine(std::string_view measure, std::string_view aim, std::string_view measured, bool isMet) {
+  fmt::print("{:<44}{:<13}{:<22}{}\n", measure, aim, measured, isMet ? "met" : "MISSED");
+}
+
+void PrintAims(const Players& players, const JourneyFigures& all, std::size_t heroCount) {
+  const Sample tutorial = FiguresOf(players, RunRecord::Tutorial).FirstTries, first = FiguresOf(players, 0).FirstTries;
+  const double affordable = all.AffordableShops.Sum() / std::max(1.0, all.Shops.Sum());
+  fmt::print("\n{:<44}{:<13}{}\n", fmt::format("Balance over {} players", players.size()), "aim for", "measured");
+  PrintLine("tutorial won at the first try", "95% or more", tutorial.Percent(), tutorial.Mean() >= 0.95);
+  PrintLine("first location won at the first try", "70% or more", first.Percent(), first.Mean() >= 0.7);
+  PrintLine("third location won with nothing bought", "under 20%", all.BareRuns.Percent(), all.BareRuns.Mean() < 0.2);
+  PrintLine("runs to finish the journey", "15 to 40", all.Runs.Spread(0), all.Runs.IsWithin(15, 40));
+  PrintLine("most runs at one location", "10 at most", all.MostTries.Spread(0), all.MostTries.Most() <= 10);
+  PrintLine("minutes of a won run", "4 to 12", all.Minutes.Spread(1), all.Minutes.IsWithin(4, 12));
+  PrintLine("wave ends at which some buff is affordable", "85% or more", fmt::format("{:.0f}%", 100 * affordable),
+            affordable >= 0.85);
+  PrintLine("heroes that can be won by the end", "all",
+            fmt::format("{} of {}, {} were", all.HeroesOffered.size(), heroCount, all.HeroesWon.size()),
+            all.HeroesOffered.size() == heroCount);
+}
+
+void PrintLocations(const Players& players, const App::GameSettingsConfig& config) {
+  constexpr std::string_view Row = "{:<14}{:<15}{:<11}{:<18}{:<20}{:<13}{}\n";
+  fmt::print("\n");
+  fmt::print(Row, "location", "tries", "first try", "turns", "minutes", "health left", "% of health lost by wave");
+  const auto count = static_cast<int>(config.GameLoopConfig->LocationConfigs.size());
+  for (int location = RunRecord::Tutorial; location < count; ++location) {
+    const LocationFigures figures = FiguresOf(players, location);
+    std::string tolls;
+    for (const Sample& toll : figures.Tolls) tolls += fmt::format("{:>3}", std::lround(100 * toll.Mean()));
+    fmt::print(Row, NameOfLocation(config, location), figures.Tries.Spread(0), figures.FirstTries.Percent(),
+               figures.Turns.Spread(0), figures.Minutes.Spread(1), figures.HealthLeft.Percent(), tolls);
+  }
+}
+
+void PrintHeroes(const Players& players, const App::GameSettingsConfig& config) {
+  fmt::print("\n{:<14}{:<7}{}\n", "hero", "runs", "won");
+  for (const auto* hero : config.PlayersConfig->PlayerConfigs) {
+    Sample wins;
+    for (const PlayerRecord& player : players) {
+      for (const RunRecord& run : player.Runs) {
+        if (run.Hero == hero->PlayerType && run.Location != RunRecord::Tutorial) wins.Add(run.IsWon);
+      }
+    }
+    if (wins.Count() > 0) fmt::print("{:<14}{:<7}{}\n", hero->HeroName, wins.Count(), wins.Percent());
+  }
+}
+
+}  // namespace
+
+std::string NameOfLocation(const App::GameSettingsConfig& config, int location) {
+  if (location == RunRecord::Tutorial) return "tutorial";
+  return std::filesystem::path(config.GameLoopConfig->LocationConfigs[location]->AssetPath()).stem();
+}
+
+void PrintBalance(const Players& players, const App::GameSettingsConfig& config) {
+  const JourneyFigures all = FiguresOf(players, *config.GameLoopConfig);
+  PrintAims(players, all, config.PlayersConfig->PlayerConfigs.size());
+  PrintLocations(players, config);
+  PrintHeroes(players, config);
+  fmt::print("\nOne player ran {:.0f} times faster than real time.\n", all.Speed.Mean());
+  const auto quitters = std::ranges::count(players, false, &PlayerRecord::IsFinished);
+  if (quitters > 0) fmt::print("{} gave up before the last boss.\n", quitters);
+}
+
+}  // namespace Autoplay

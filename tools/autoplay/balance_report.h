@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "autoplay/traveller.h"
+
+namespace Autoplay {
+
+/// The location that must be too hard for a player who has levelled and upgraded nothing.
+inline constexpr int BareLocation = 2;
+
+/// All that one player did.
+struct PlayerRecord {
+  std::vector<RunRecord> Runs;  // the tutorial's first
+  RunRecord BareRun{};          // at `BareLocation`, apart from the journey
+  std::vector<Core::Players::PlayerType> HeroesWon{};
+  bool IsFinished = false;
+  double Speed = 0;  // seconds played in a second of one processor
+};
+
+/// The name of its file.
+std::string NameOfLocation(const App::GameSettingsConfig& config, int location);
+
+/// Prints what the balance aims for against what was measured, and then the figures by location and by hero.
+void PrintBalance(const std::vector<PlayerRecord>& players, const App::GameSettingsConfig& config);
+
+}  // namespace Autoplay

@@ -1,0 +1,155 @@
+#include "autoplay/traveller.h"
+
+#include <stdexcept>
+
+#include "autoplay/appraisal.h"
+#include "core/buffs/choose_buff_screen.h"
+#include "core/enemies/configs.h"
+#include "core/game_loop/configs.h"
+#include "engine/scene/scenes.h"
+
+namespace Autoplay {
+namespace {
+
+using Core::Buffs::BuffConfig;
+using Core::GameLoop::LocationConfig;
+
+// How long a person takes over things, in seconds. It counts toward the length of a run.
+constexpr float AimingTime = 2.5f;
+constexpr float ReadingTime = 4;
+
+constexpr int LongestRun = 400;  // turns
+/// The gain that a gem is expected to bring in a later shop, if it is not spent in this one.
+constexpr float WorthOfAGem = 0.003f;
+/// Offers that promise less than this are re-drawn, if enough would be left to buy something.
+constexpr float PoorAppeal = 0.05f;
+constexpr int UsefulPurse = 50;
+
+float HealthShare(const Core::Characters::CharacterData& hero) {
+  return static_cast<float>(std::max(0, hero.Health)) / static_cast<float>(hero.MaxHealth);
+}
+
+}  // namespace
+
+Traveller::Traveller(Testing::BattleGame& game, const Habits& habits, std::uint64_t seed)
+    : _game(game), _habits(habits), _watchdog(game, false), _archer(habits.Error, seed) {}
+
+std::vector<RunRecord> Traveller::PlayTutorial() {
+  constexpr std::size_t MostTries = 20;
+  std::vector<RunRecord> tries{Fight(RunRecord::Tutorial)};
+  while (!tries.back().IsWon) {
+    if (tries.size() == MostTries) throw std::runtime_error("the tutorial cannot be won");
+    Press("LoseRestartLocationButton");
+    tries.push_back(Fight(RunRecord::Tutorial));
+  }
+  Press("WinToMenuButton");
+  Press("ElementButton");
+  Press("LevelUpButton");
+  return tries;
+}
+
+RunRecord Traveller::PlayRun() {
+  const int location = Progress().LastOpenedLocationId;
+  if (Progress().IsTutorialComplete) Press("JourneyButton");
+  Press("MainLocationInfoPanel/StartLevelButton");
+  const RunRecord run = Fight(location);
+  Press(run.IsWon ? "WinToMenuButton" : "LoseToMenuButton");
+  return run;
+}
+
+RunRecord Traveller::Fight(int location) {
+  if (!_game.WaitUntil([this] { return _game.TopScreen() == "GameScreen"; })) {
+    throw std::runtime_error("the run does not start");
+  }
+  const double start = SecondsPlayed();
+  RunRecord run{.Location = location,
+                .Hero = Progress().CurrentPlayerType,
+                .HeroLevel = Standing(Progress().CurrentPlayerType).Level,
+                .Upgrades = Progress().PlayerUpgradeBoughtCount};
+  for (FightWave(run); _game.TopScreen() == "ChooseBuffScreen"; FightWave(run)) Shop(Location(location), run);
+  run.IsWon = _game.Hero().Health > 0;
+  run.HealthLeft = HealthShare(_game.Hero());
+  run.Seconds = static_cast<float>(SecondsPlayed() - start);
+  return run;
+}
+
+void Traveller::FightWave(RunRecord& run) {
+  _game.WaitForTurn();
+  const float health = HealthShare(_game.Hero());
+  const bool isLast = run.Tolls.size() + 1 == Location(run.Location).LevelConfigsData.size();
+  while (_game.WaitForTurn()) {
+    if (++run.Turns > LongestRun) throw std::runtime_error("the run does not end");
+    Shoot(_archer.NextShot(_game, !isLast));
+  }
+  run.Tolls.push_back(health - HealthShare(_game.Hero()));
+}
+
+void Traveller::Shoot(Testing::Aim aim) {
+  if (!_game.TryDraw(aim)) {
+    Press("InspectLocationButton");  // the tutorial lets nothing else be touched until the lens has been tried
+    _game.WaitForTurn();
+    _game.Draw(aim);
+  }
+  _game.Wait(AimingTime);
+  _game.Up();
+}
+
+void Traveller::Shop(const LocationConfig& location, RunRecord& run) {
+  const Core::Buffs::BuffsConfig& catalogue = *Config().BuffsConfig;
+  const bool isGuided = run.Location == RunRecord::Tutorial;
+  for (int redraws = 0;; ++redraws) {
+    _game.Wait(ReadingTime);
+    const Engine::Object* best = nullptr;
+    float bestAppeal = 0;
+    bool isAnyAffordable = false;
+    for (const auto& panel : Engine::Scenes::FindFirst<Core::Buffs::ChooseBuffScreen>()->BuffPanels) {
+      if (!panel->IsLive()) continue;
+      const BuffConfig& card = *catalogue.GetBuffConfig(panel->BuffTypeData);
+      if (!card.IsEnoughCurrency) continue;
+      isAnyAffordable = true;
+      // In the tutorial he does as the hint says, and takes the first card.
+      const float appeal = isGuided ? 1 : Appeal(card, location, run.Waves());
+      if (appeal > bestAppeal) {
+        best = &panel->Owner();
+        bestAppeal = appeal;
+      }
+    }
+    if (redraws == 0 && isAnyAffordable) ++run.AffordableShops;
+
+    const int redrawCost = catalogue.RefreshBuffsCost + redraws * catalogue.RefreshBuffsCostStep;
+    if (bestAppeal >= PoorAppeal || _game.Services().CoreGameCurrency.GetAmount() < redrawCost + UsefulPurse) {
+      Press(best ? "BuyButton" : "CloseButton", best);
+      break;
+    }
+    Press("RefreshButton");
+  }
+  if (!_game.WaitUntil([this] { return _game.TopScreen() != "ChooseBuffScreen"; })) {
+    throw std::runtime_error("the shop does not close");
+  }
+}
+
+float Traveller::Appeal(const BuffConfig& card, const LocationConfig& location, int waves) const {
+  if (card.BuffTypeData.BuffType == _habits.ShunnedBuff) return 0;
+  const float gain = GainFrom(card, _game.Hero(), _game.Services().Buffs.BoughtBuffs(), UsualBlow(location));
+  if (card.BuffTypeData.BuffType == _habits.FavouriteBuff) return 10 + gain;
+  const bool isLastShop = waves + 1 == static_cast<int>(location.LevelConfigsData.size());
+  return card.IsFree || isLastShop ? gain : gain - WorthOfAGem * static_cast<float>(card.Cost);
+}
+
+const LocationConfig& Traveller::Location(int id) const {
+  const Core::GameLoop::GameLoopConfig& journey = *Config().GameLoopConfig;
+  return id == RunRecord::Tutorial ? *journey.TutorialLocationConfig : *journey.LocationConfigs.at(id);
+}
+
+float Traveller::UsualBlow(const LocationConfig& location) {
+  float sum = 0, count = 0;
+  for (const auto& level : location.LevelConfigsData) {
+    for (const auto& row : level.WaveConfigData.EnemyWaveConfigsData) {
+      sum += static_cast<float>(row.EnemyConfig->GetLevelConfigData(row.EnemyLevel).Damage);
+      ++count;
+    }
+  }
+  return sum / count;
+}
+
+}  // namespace Autoplay

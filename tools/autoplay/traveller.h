@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "autoplay/archer.h"
+#include "autoplay/watchdog.h"
+
+namespace Autoplay {
+
+/// What kind of player the bot is.
+struct Habits {
+  HandError Error;
+  /// Once won, he plays this hero and no other.
+  std::optional<Core::Players::PlayerType> Hero;
+  /// He buys this kind whenever he can, and saves for nothing else.
+  std::optional<Core::Buffs::BuffType> FavouriteBuff;
+  std::optional<Core::Buffs::BuffType> ShunnedBuff;
+};
+
+/// One run, from its first wave to its result.
+struct RunRecord {
+  static constexpr int Tutorial = -1;
+
+  int Location = Tutorial;
+  Core::Players::PlayerType Hero{};
+  int HeroLevel = 0, Upgrades = 0;
+  bool IsWon = false;
+  std::vector<float> Tolls{};  // for each wave begun, the share of the maximum health that it cost
+  int Turns = 0;
+  float Seconds = 0;
+  float HealthLeft = 0;  // a share of the maximum
+  int AffordableShops = 0;
+
+  int Waves() const { return static_cast<int>(Tolls.size()); }
+};
+
+/// A bot who plays the journey as a person would: he looks at the game, and touches it through the pointer alone.
+/// Whatever goes wrong, a game that stops moving included, throws `std::runtime_error`.
+class Traveller {
+ public:
+  Traveller(Testing::BattleGame& game, const Habits& habits, std::uint64_t seed);
+
+  /// From the first launch to the journey screen, with every try that the battle takes.
+  std::vector<RunRecord> PlayTutorial();
+  /// From the menu, through the newest open location, and back to the menu.
+  RunRecord PlayRun();
+  /// In the menu: buys levels and upgrades, and chooses a hero.
+  void Spend();
+
+  double SecondsPlayed() const { return _watchdog.Seconds(); }
+
+ private:
+  /// A hero, and how far the coins at hand would take him and the upgrades.
+  struct Plan {
+    std::size_t Hero = 0;  // in the catalogue
+    int Level = 1, Upgrades = 0;
+    float Strength = 0;
+  };
+
+  RunRecord Fight(int location);
+  void FightWave(RunRecord& run);
+  void Shoot(Testing::Aim aim);
+  void Shop(const Core::GameLoop::LocationConfig& location, RunRecord& run);
+  float Appeal(const Core::Buffs::BuffConfig& card, const Core::GameLoop::LocationConfig& location, int waves) const;
+
+  Plan BestPlan() const;
+  Plan PlanFor(std::size_t hero) const;
+  void TrainHero(const Plan& plan);
+  void BuyUpgrade();
+
+  /// Waits for a button to be there and live, and taps it. With `within`, it is the one that belongs to that object.
+  void Press(std::string_view button, const Engine::Object* within = nullptr);
+
+  const App::GameSettingsConfig& Config() const { return _game.Services().Config; }
+  const Core::Storage::MetaStorageData& Progress() const { return _game.Data<Core::Storage::MetaStorageData>(); }
+  Core::Storage::PlayerStorageData Standing(Core::Players::PlayerType hero) const;
+  const Core::GameLoop::LocationConfig& Location(int id) const;
+  /// The damage of a location's usual enemy.
+  static float UsualBlow(const Core::GameLoop::LocationConfig& location);
+
+  Testing::BattleGame& _game;
+  Habits _habits;
+  Watchdog _watchdog;
+  Archer _archer;
+};
+
+}  // namespace Autoplay

@@ -1,0 +1,119 @@
+#include <stdexcept>
+
+#include "autoplay/appraisal.h"
+#include "autoplay/traveller.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_input.h"
+#include "meta/menu_loop/heroes/heroes_screen.h"
+#include "meta/menu_loop/upgrades/upgrades_screen.h"
+
+namespace Autoplay {
+namespace {
+
+using Core::Players::PlayerConfig;
+using Core::Storage::PlayerStorageData;
+
+/// Seconds between a tap and the next look at the screen, in which panels open and lists scroll.
+constexpr float Glance = 0.7f;
+
+bool BelongsTo(const Testing::VisibleButton& button, const Engine::Object& owner) {
+  const Engine::Object* object = &Engine::Ui::HitTest(button.At)->Owner();
+  while (object && object != &owner) object = object->Parent();
+  return object != nullptr;
+}
+
+}  // namespace
+
+void Traveller::Spend() {
+  const Plan plan = BestPlan();
+  TrainHero(plan);
+  if (Progress().PlayerUpgradeBoughtCount < plan.Upgrades) Press("UpgradesButton");
+  while (Progress().PlayerUpgradeBoughtCount < plan.Upgrades) BuyUpgrade();
+}
+
+Traveller::Plan Traveller::BestPlan() const {
+  const auto& heroes = Config().PlayersConfig->PlayerConfigs;
+  Plan best;
+  for (std::size_t hero = 0; hero < heroes.size(); ++hero) {
+    if (!Standing(heroes[hero]->PlayerType).IsOpened) continue;
+    const Plan plan = PlanFor(hero);
+    if (heroes[hero]->PlayerType == _habits.Hero) return plan;
+    if (plan.Strength > best.Strength) best = plan;
+  }
+  return best;
+}
+
+Traveller::Plan Traveller::PlanFor(std::size_t index) const {
+  const PlayerConfig& hero = *Config().PlayersConfig->PlayerConfigs[index];
+  const Meta::Upgrades::UpgradesConfig& upgrades = *Config().UpgradesConfig;
+  const PlayerStorageData standing = Standing(hero.PlayerType);
+  Plan plan{index, standing.Level, Progress().PlayerUpgradeBoughtCount};
+
+  // Levels first, since their cards are scarcer than coins; what is left goes up the chain.
+  int coins = Progress().SoftCurrencyAmount, cards = standing.CardCount;
+  for (; const auto* next = hero.GetLevelConfigData(plan.Level + 1); ++plan.Level) {
+    if (next->Cost > coins || next->CostCards > cards) break;
+    coins -= next->Cost;
+    cards -= next->CostCards;
+  }
+  for (; plan.Upgrades < static_cast<int>(upgrades.UpgradeConfigs.size()); ++plan.Upgrades) {
+    const Meta::Upgrades::UpgradeConfig& next = *upgrades.UpgradeConfigs[plan.Upgrades];
+    if (next.Cost > coins || next.PlayerLevel > Progress().PlayerLevel) break;
+    coins -= next.Cost;
+  }
+  const float blow = UsualBlow(Location(Progress().LastOpenedLocationId));
+  plan.Strength = StrengthOf(HeroAt(hero, plan.Level, upgrades, plan.Upgrades), {}, blow);
+  return plan;
+}
+
+void Traveller::TrainHero(const Plan& plan) {
+  const Core::Players::PlayerType hero = Config().PlayersConfig->PlayerConfigs[plan.Hero]->PlayerType;
+  if (hero == Progress().CurrentPlayerType && Standing(hero).Level == plan.Level) return;
+
+  Press("HeroesButton");
+  const Engine::Object& card =
+      Engine::Scenes::FindFirst<Meta::MenuLoop::HeroesScreen>()->HeroElements[plan.Hero]->Owner();
+  const bool isNew = hero != Progress().CurrentPlayerType;
+  Press("ElementButton", &card);
+  if (isNew) {
+    Press("SelectButton", &card);
+    Press(_game.FindButton("OpenButton") ? "OpenButton" : "ElementButton", &card);
+  }
+  for (int level = Standing(hero).Level; level < plan.Level; ++level) Press("LevelUpButton");
+  Press("CloseButton");
+  if (hero != Progress().CurrentPlayerType || Standing(hero).Level != plan.Level) {
+    throw std::runtime_error("the hero was not chosen or levelled");
+  }
+}
+
+void Traveller::BuyUpgrade() {
+  const int bought = Progress().PlayerUpgradeBoughtCount;
+  Press("SelectButton", &Engine::Scenes::FindFirst<Meta::MenuLoop::UpgradesScreen>()->UpgradeElements[bought]->Owner());
+  Press("BuyButton");
+  if (Progress().PlayerUpgradeBoughtCount != bought + 1) throw std::runtime_error("the upgrade was not sold");
+}
+
+void Traveller::Press(std::string_view name, const Engine::Object* within) {
+  constexpr int MostGlances = 30;
+  for (int glance = 0; glance < MostGlances; ++glance) {
+    _game.Wait(Glance);
+    for (const Testing::VisibleButton& button : _game.Buttons()) {
+      if (!button.Reachable || !button.Interactable || !button.Path.ends_with(fmt::format("/{}", name))) continue;
+      if (within && !BelongsTo(button, *within)) continue;
+      _game.Tap(button.At);
+      _game.Step();
+      return;
+    }
+  }
+  throw std::runtime_error(fmt::format("the game stopped on {}: \"{}\" cannot be tapped", _game.TopScreen(), name));
+}
+
+PlayerStorageData Traveller::Standing(Core::Players::PlayerType hero) const {
+  // The record's own look-up would add a missing row, and the bot changes nothing.
+  const auto& rows = _game.Data<Core::Storage::AllPlayerStorageData>().PlayerStoragesData;
+  const auto row = std::ranges::find(rows, hero, &PlayerStorageData::PlayerType);
+  return row == rows.end() ? PlayerStorageData{hero} : *row;
+}
+
+}  // namespace Autoplay
