@@ -98,10 +98,9 @@ void Traveller::Press(std::string_view name, const Engine::Object* within) {
   constexpr int MostGlances = 30;
   for (int glance = 0; glance < MostGlances; ++glance) {
     _game.Wait(Glance);
-    for (const Testing::VisibleButton& button : _game.Buttons()) {
-      if (!button.Reachable || !button.Interactable || !button.Path.ends_with(fmt::format("/{}", name))) continue;
-      if (within && !BelongsTo(button, *within)) continue;
-      _game.Tap(button.At);
+    for (int index = 0; const auto button = _game.FindButton(name, index); ++index) {
+      if (!button->Interactable || (within && !BelongsTo(*button, *within))) continue;
+      _game.Tap(button->At);
       _game.Step();
       return;
     }
