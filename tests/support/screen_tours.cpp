@@ -28,6 +28,12 @@ void WaitFor(TestGame& game, std::string_view text) {
   if (!game.WaitUntil([&] { return game.Shows(text); })) throw std::runtime_error(fmt::format("no \"{}\"", text));
 }
 
+/// A fixture's ground is bare, which would make for dull pictures.
+GameOptions InTheMeadow(GameOptions options) {
+  options.Patches["configs/locations/fixture"] = R"({"_terrainConfig": "configs/terrains/meadow"})";
+  return options;
+}
+
 GameOptions Veteran(glm::ivec2 size) {
   AllPlayerStorageData heroes;
   for (int hero = 1; hero <= HeroCount; ++hero) {
@@ -65,7 +71,7 @@ void Hints(glm::ivec2 size, const Look& look) {
 }
 
 void Battle(glm::ivec2 size, const Look& look) {
-  GameOptions options = Veteran(size);
+  GameOptions options = InTheMeadow(Veteran(size));
   options.Cheats = true;
   auto game = BattleGame::InRun({.Waves = {{}, {}}, .Health = WidestHealth, .Damage = WidestAmount, .Game = options});
   game.Services().CoreGameCurrency.AddCurrency(WidestHealth);
@@ -84,6 +90,7 @@ void Battle(glm::ivec2 size, const Look& look) {
     look(game, fmt::format("aim_{}", angle));
     game.Up();
     game.WaitForTurn();
+    game.Wait(1);
   }
 
   game.FightWave();
@@ -94,8 +101,8 @@ void Battle(glm::ivec2 size, const Look& look) {
 }
 
 void Shop(glm::ivec2 size, const Look& look) {
-  auto game =
-      BattleGame::InRun({.Waves = {{.Reward = WidestHealth}, {}}, .Damage = WidestAmount, .Game = {.Size = size}});
+  auto game = BattleGame::InRun(
+      {.Waves = {{.Reward = WidestHealth}, {}}, .Damage = WidestAmount, .Game = InTheMeadow({.Size = size})});
   game.FightWave();
   game.Wait(1);
 
@@ -128,7 +135,7 @@ void Results(glm::ivec2 size, const Look& look) {
   } results[] = {{"victory", true, WidestAmount}, {"defeat", false, WidestAmount}, {"empty_handed", false, 0}};
 
   for (const auto& result : results) {
-    auto game = BattleGame::InRun({.Game = {.Size = size}});
+    auto game = BattleGame::InRun({.Game = InTheMeadow({.Size = size})});
     for (const RewardType type : {RewardType::Soft, RewardType::Exp}) {
       game.Data<GameLoopStorageData>().AddReward(type, result.Earned);
     }

@@ -18,6 +18,7 @@
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/ui/canvas.h"
 #include "sheets/sheet.h"
+#include "sheets/showcase.h"
 #include "support/screen_tours.h"
 
 namespace Sheets {
@@ -206,6 +207,7 @@ std::vector<Job> ListJobs() {
                       [tour, shape](const Path& file) { DrawTour(file, tour, shape.Size); }});
     }
   }
+  jobs.push_back({"showcase", [](const Path& file) { DrawTour(file, {"showcase", Showcase}, {900, 1950}); }});
   return jobs;
 }
 
