@@ -45,11 +45,10 @@ TEST(Event, RunsASnapshotInOrderAndSkipsTheDead) {
   EXPECT_THAT(story, ElementsAre("first", "last", "first", "late"));
 }
 
-TEST(Task, DelaysFollowTheirOwnClocksAndOutliveTheCaller) {
+TEST(Task, ADelayRunsInScaledTimeAndOutlivesTheCaller) {
   Testing::Headless app;
   Story story;
   Time::SetScale(2);
-  TellAfter(DelayRealtime(1), &story, "real");
   TellAfter(Delay(1), &story, "scaled");
   TellAfter({}, &story, "at once");
 
@@ -57,8 +56,6 @@ TEST(Task, DelaysFollowTheirOwnClocksAndOutliveTheCaller) {
   EXPECT_THAT(story, ElementsAre("at once"));
   app.Wait(0.02f);
   EXPECT_THAT(story, ElementsAre("at once", "scaled"));
-  app.Wait(0.5f);
-  EXPECT_THAT(story, ElementsAre("at once", "scaled", "real"));
   EXPECT_EQ(app.App().Live().Tasks, 0);
 }
 
@@ -100,6 +97,21 @@ TEST(Task, AFlowThatEndsItsOwnScopeStopsAtItsNextWait) {
   app.Wait(1);
 
   EXPECT_THAT(story, ElementsAre(testing::StartsWith("a local")));
+}
+
+Task TidyUpOnLeaving(Story* story) {
+  const std::shared_ptr<Story> guard(story, [](Story* told) { told->push_back("tidied"); });
+  co_await NextFrame();
+}
+
+TEST(Task, ACallerGoesOnOnlyAfterTheLocalsOfTheFlowItAwaitedAreGone) {
+  Testing::Headless app;
+  Story story;
+  TellAfter(TidyUpOnLeaving(&story), &story, "caller");
+
+  app.Step();
+
+  EXPECT_THAT(story, ElementsAre("tidied", "caller"));
 }
 
 TEST(Tween, ASequencePlaysTheSameInOneLongFrameAsInManyShortOnes) {
@@ -146,6 +158,24 @@ TEST(Tween, ALoopingSequenceRepeatsFromItsFirstStartAndDiesWithItsTarget) {
   EXPECT_EQ(rounds, 3);
   EXPECT_EQ(kills, 1);
   EXPECT_EQ(app.App().Live().Tweens, 0);
+}
+
+TEST(Tween, APausedOneDiesWithItsTargetAndNoFlowGetsPastAKilledOne) {
+  Testing::Headless app;
+  Story story;
+  const auto object = Object::Create("Mover");
+  const Tween paused = TweenScale(*object, 2, 1), done = TweenScale(*object, 2, 0);
+  paused.Pause();
+  TellAfter(paused.Finished(), &story, "waited");
+  app.Step();
+
+  object->Destroy();
+  app.Wait(0.1f);
+  TellAfter(paused.Finished(), &story, "came late to the killed one");
+  TellAfter(done.Finished(), &story, "came late to the finished one");
+
+  EXPECT_THAT(story, ElementsAre("came late to the finished one"));
+  EXPECT_EQ(app.App().Live(), LiveCounts{});
 }
 
 }  // namespace

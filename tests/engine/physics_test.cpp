@@ -35,6 +35,12 @@ class Feeler : public Component {
   }
 };
 
+/// Moves its object to another layer before the collider beside it has come to life.
+class Turncoat : public Component {
+  void OnCreate() override { Owner().SetLayer("Traps"); }
+};
+ENGINE_COMPONENT(Turncoat);
+
 class Field : public Testing::Headless {
  public:
   explicit Field(int fps = 60) : Headless({.Fps = fps}) {}
@@ -273,6 +279,16 @@ TEST(Physics, ABrokenColliderIsAnAssetError) {
   fails("Grund", R"("BoxCollider": {})", "Grund");
   fails("Ground", R"("PolygonCollider": {"points": [[0, 0], [2, 0], [1, 0.5], [1, 2]]})", "convex");
   fails("Ground", R"("ChainCollider": {"points": [[0, 0]]})", "points");
+}
+
+TEST(Physics, AColliderThatChangesItsLayerAtBirthIsMetOnce) {
+  Field field;
+  field.Put("Rope", "Ground", {5, 0}, R"("Turncoat": {}, "BoxCollider": {"trigger": true, "size": [0.1, 60]})");
+  const Feeler& arrow = field.Shoot({0, 0}, {20, 0});
+
+  field.Wait(1);
+
+  EXPECT_THAT(arrow.Met, ElementsAre("Rope"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 #include "support/headless.h"
 
 namespace Engine {
@@ -55,6 +56,23 @@ TEST(Scene, AComponentStartsOnlyWhenActiveAndDiesAtTheFramesEnd) {
   EXPECT_FALSE(diarist);
   EXPECT_FALSE(object);
   EXPECT_THAT(*diary, ElementsAre("created, knows Pal", "started", "updated", "destroyed"));
+}
+
+TEST(Scene, NothingWakesAnObjectThatIsBeingDestroyed) {
+  Testing::Headless app;
+  const auto object = app.Make(R"({"components": {"Diarist": {}}})");
+  const auto diary = object->Get<Diarist>()->Diary;
+  bool woke = true;
+  object->Life().Own(TweenScale(*object, 2, 9).OnKill([&] {
+    object->SetActive(true);  // as a blink does that is cut short
+    woke = object->IsActive();
+  }));
+
+  object->Destroy();
+  app.Wait(0.1f);
+
+  EXPECT_FALSE(woke) << "the stage would go on updating freed components";
+  EXPECT_THAT(*diary, ElementsAre("created", "started", "updated", "destroyed"));
 }
 
 TEST(Scene, AnObjectKeepsItsPlaceUnderAMirroredParent) {

@@ -101,6 +101,14 @@ TEST_F(UiTest, ADragOnARowScrollsAndGlidesToTheEndWithoutATap) {
   App.Tap(Find("Bottom").Position());
   EXPECT_THAT(Clicks, testing::ElementsAre("Bottom"));
 
+  App.App().Scroll(1);
+  App.Wait(0.1f);
+  App.Down(middle);
+  const float caught = Find("Rows").AnchoredPosition().y;
+  App.Wait(0.5f);
+  EXPECT_EQ(Find("Rows").AnchoredPosition().y, caught) << "a finger stops the glide";
+  App.Up();
+
   App.App().Scroll(5);
   App.Wait(2);
   EXPECT_NEAR(Find("Rows").AnchoredPosition().y, 0, 0.1f);

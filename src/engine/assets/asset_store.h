@@ -36,6 +36,7 @@ class AssetStore : public Module<AssetStore> {
   std::filesystem::path Locate(const std::string& file, const AssetReader* referrer);
 
   const std::deque<SpriteAsset>& Sprites() const { return _sprites; }
+  const std::map<std::string, TemplateAsset>& Templates() const { return _templates; }
   const std::set<std::string>& UsedFiles() const { return _usedFiles; }
 
  private:

@@ -38,7 +38,6 @@ std::unique_ptr<Object> TemplateBuilder::Build(const TemplateAsset& asset) {
   AssetReader (*asset.Root)("name", root->_name);
   for (const auto& [component, fields] : builder._unread) {
     AssetReader in(*fields, &component->Owner());
-    in("enabled", component->_isEnabled);
     ReadValue(in, *component);
   }
   return root;

@@ -40,12 +40,18 @@ void Collider::Read(AssetReader& in) {
   if (!PhysicsWorld::Get().Config().FindLayer(layer)) in.Fail("there is no physics layer \"" + layer + "\"");
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().Add(*this); }
+void Collider::OnEnable() {
+  _isInWorld = true;
+  PhysicsWorld::Get().Add(*this);
+}
 
-void Collider::OnDisable() { PhysicsWorld::Get().Remove(*this); }
+void Collider::OnDisable() {
+  _isInWorld = false;
+  PhysicsWorld::Get().Remove(*this);
+}
 
 void Collider::Rejoin() {
-  if (!IsLive()) return;
+  if (!_isInWorld) return;
   OnDisable();
   OnEnable();
 }

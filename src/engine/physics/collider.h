@@ -43,6 +43,7 @@ class Collider : public Component {
   Vec2 _offset{0};          // "offset"
   float _friction = 0.8f;   // "friction"
 
+  bool _isInWorld = false;  // lags behind `IsLive` while the components before it hear of a change
   mutable Shape _worldShape;
   mutable Rect _bounds;
   mutable std::optional<unsigned> _poseVersion;

@@ -10,10 +10,7 @@ void Rigidbody::Read(AssetReader& in) {
   in("kinematic", _isKinematic);
   in("projectile", _isProjectile);
   in("mass", _mass);
-  in("drag", _drag);
   in("angularDrag", _angularDrag);
-  in("freezeX", _constraints.FreezeX);
-  in("freezeY", _constraints.FreezeY);
   in("freezeRotation", _constraints.FreezeRotation);
   if (_mass <= 0) in.Fail("mass", "must be above 0");
 }

@@ -9,7 +9,7 @@ namespace Engine {
 
 /// The ways in which a body may not move.
 struct Constraints {
-  bool FreezeX = false, FreezeY = false, FreezeRotation = false;  // "freezeX", "freezeY", "freezeRotation"
+  bool FreezeX = false, FreezeY = false, FreezeRotation = false;
 };
 
 /// Moves its object under physics. Moving the object moves the body.
@@ -58,9 +58,8 @@ class Rigidbody : public Component {
   bool _isKinematic = false;   // "kinematic"
   bool _isProjectile = false;  // "projectile"
   float _mass = 1;             // "mass", whatever the scale
-  float _drag = 0;             // "drag"; projectiles have none
   float _angularDrag = 0.05f;  // "angularDrag"
-  Constraints _constraints;
+  Constraints _constraints;  // "freezeRotation"
   std::optional<Vec2> _centerOfMass;
 
   Vec2 _velocity{0};

@@ -216,7 +216,6 @@ void Solver::MirrorJoint(const HingeJoint& joint) {
 void Solver::MirrorSettings(const Rigidbody& body, b2Body& mirror) {
   mirror.SetType(body._isKinematic ? b2_kinematicBody : b2_dynamicBody);
   mirror.SetFixedRotation(body._constraints.FreezeRotation);
-  mirror.SetLinearDamping(body._drag);
   mirror.SetAngularDamping(body._angularDrag);
   mirror.SetAwake(true);
   if (body._isKinematic) return;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/ref.h"
 
@@ -14,7 +14,8 @@ class Collider;
 class Object;
 struct DrawState;
 
-/// The calls that come every frame, in their order. A component is listed only for those that its class overrides.
+/// The calls that come every frame, in their order. A component is listed only for those that its class overrides, in
+/// public.
 enum class Phase { FixedUpdate, Update, Animate, LateUpdate, Layout };
 
 /// One thing that a scene object is or does: a picture, a body, a behaviour of the game. Its constructor and `Read`
@@ -23,7 +24,6 @@ class Component : public Tracked {
  public:
   Object& Owner() const { return *_owner; }
 
-  bool IsEnabled() const { return _isEnabled; }
   void SetEnabled(bool value);
   /// Enabled, on an object that is active in a living scene.
   bool IsLive() const { return _isLive; }
@@ -83,21 +83,17 @@ class Component : public Tracked {
 
 template <class T>
 std::unique_ptr<Component> Component::Make() {
+  std::unique_ptr<Component> component = std::make_unique<T>();
   // A method that the class does not override still has the type of the base's.
-  using Inherited = void (Component::*)(float);
-  constexpr bool inherits[] = {requires {requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
-}
-, requires { requires std::same_as<decltype(&T::Update), Inherited>; }
-, requires { requires std::same_as<decltype(&T::Animate), Inherited>; }
-, requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
-, requires { requires std::same_as<decltype(&T::Layout), Inherited>; }
-,
-};  // namespace Engine
-std::unique_ptr<Component> component = std::make_unique<T>();
-for (std::size_t phase = 0; phase < std::size(inherits); ++phase) {
-  if (!inherits[phase]) component->_phases |= 1 << phase;
-}
-return component;
+  const auto note = [&component](Phase phase, auto method) {
+    if (!std::is_same_v<decltype(method), void (Component::*)(float)>) component->_phases |= 1 << static_cast<int>(phase);
+  };
+  note(Phase::FixedUpdate, &T::FixedUpdate);
+  note(Phase::Update, &T::Update);
+  note(Phase::Animate, &T::Animate);
+  note(Phase::LateUpdate, &T::LateUpdate);
+  note(Phase::Layout, &T::Layout);
+  return component;
 }
 
 namespace Detail {

@@ -51,7 +51,7 @@ void Object::RefreshActive() {
 }
 
 void Object::PropagateActive() {
-  const bool isActive = _isActiveSelf && _parent && _parent->_isActive;
+  const bool isActive = _isActiveSelf && !_isDying && _parent && _parent->_isActive;
   if (_isActive == isActive) return;
   _isActive = isActive;
   for (const auto& component : _components) component->_isLive = isActive && component->_isEnabled;

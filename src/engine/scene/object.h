@@ -145,6 +145,7 @@ class Object final : public Tracked {
 
   bool _isActiveSelf = true;
   bool _isActive = false;
+  bool _isDying = false;  // nothing can make it active again
 };
 
 template <class T>

@@ -119,7 +119,8 @@ void Stage::DestroyDoomed() {
     }
     for (const Ref<Object>& object : objects) {
       if (!object) continue;
-      object->SetActive(false);
+      object->_isDying = true;
+      object->RefreshActive();
       Bury(*object);
     }
 

@@ -21,7 +21,11 @@ Task Task::promise_type::get_return_object() {
   return Task(std::move(state));
 }
 
-void Task::promise_type::return_void() { _state->Complete(); }
+// Here and not in `return_void`, which comes before the flow's locals are destroyed.
+std::suspend_always Task::promise_type::final_suspend() noexcept {
+  _state->Complete();
+  return {};
+}
 
 void Task::promise_type::unhandled_exception() {
   try {
@@ -67,10 +71,6 @@ void TaskSource::Cancel() const { _state->Cancel(); }
 void TaskSource::OnCancel(std::function<void()> callback) const { _state->OnCancel = std::move(callback); }
 
 Task Delay(float seconds) { return Scheduler::Get().WaitUntil(Time::Now() + WholeMilliseconds(seconds), false); }
-
-Task DelayRealtime(float seconds) {
-  return Scheduler::Get().WaitUntil(Time::UnscaledNow() + WholeMilliseconds(seconds), true);
-}
 
 Task NextFrame() { return Scheduler::Get().WaitUntil(Time::UnscaledNow() + 1e-4, true); }
 

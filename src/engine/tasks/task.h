@@ -21,8 +21,8 @@ class Task {
    public:
     Task get_return_object();
     std::suspend_never initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    void return_void();
+    std::suspend_always final_suspend() noexcept;
+    void return_void() {}
     void unhandled_exception();
 
    private:
@@ -65,8 +65,7 @@ class TaskSource {
 
 /// Waits in scaled time, cut to whole milliseconds, and at least until the next task phase.
 Task Delay(float seconds);
-/// Waits in real time, whatever the time scale.
-Task DelayRealtime(float seconds);
+/// Waits for a later frame's task phase, whatever the time scale.
 Task NextFrame();
 
 }  // namespace Engine

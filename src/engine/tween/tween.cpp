@@ -92,6 +92,7 @@ void Tween::Play() const {
 }
 
 Task Tween::Finished() const {
+  if (_state && _state->IsKilled()) return TaskSource().GetTask();  // cancelled, as nobody is left to complete it
   if (!IsActive()) return {};
   const TaskSource& wait = _state->Waits.emplace_back();
   wait.OnCancel([tween = std::weak_ptr(_state)] {

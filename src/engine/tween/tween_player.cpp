@@ -14,6 +14,7 @@ void TweenState::Cancel() {
   if (!_isRunning) return;
   const auto self = shared_from_this();
   _isRunning = false;
+  _isKilled = true;
   for (const Entry& entry : _entries) entry.Child->Cancel();
   if (OnKill) OnKill();
   for (const TaskSource& wait : std::exchange(Waits, {})) wait.Cancel();
@@ -104,7 +105,12 @@ void TweenPlayer::Advance(float deltaTime) {
   // Tweens that the callbacks start wait for the next frame.
   for (std::size_t index = 0, count = _tweens.size(); index < count; ++index) {
     TweenState& tween = *_tweens[index];
-    if (!tween.IsNested && !tween.IsPaused) tween.Seek(tween.Elapsed += deltaTime);
+    if (tween.IsNested) continue;
+    if (!tween.IsPaused) {
+      tween.Seek(tween.Elapsed += deltaTime);
+    } else if (tween.HasLostTarget()) {
+      tween.Cancel();
+    }
   }
 
   std::vector<std::shared_ptr<TweenState>> ended;

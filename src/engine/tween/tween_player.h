@@ -14,9 +14,11 @@ class TweenState : public Activity, public std::enable_shared_from_this<TweenSta
   TweenState(const Tracked& target, double duration) : Duration(duration), _target(&target) {}
 
   bool IsRunning() const override { return _isRunning; }
+  bool IsKilled() const { return _isKilled; }
   void Cancel() override;
 
   const Tracked& Target() const { return *_target; }
+  bool HasLostTarget() const;
   /// Of all its legs.
   double TotalDuration() const;
   /// Moves on to a time since its start.
@@ -49,7 +51,6 @@ class TweenState : public Activity, public std::enable_shared_from_this<TweenSta
   void PlayTimeline(double legs);
   void PlayLegTo(double time);
   void Rewind();
-  bool HasLostTarget() const;
 
   Ref<const Tracked> _target;
   std::function<void(float)> _apply;
@@ -57,6 +58,7 @@ class TweenState : public Activity, public std::enable_shared_from_this<TweenSta
   double _cursor = -1;          // within the leg; before the start, so that what lies at 0 is still ahead
   int _leg = 0;
   bool _isRunning = true;
+  bool _isKilled = false;
 };
 
 /// Plays every tween that is not inside a sequence.

@@ -15,7 +15,6 @@ constexpr Color DisabledTint{0.8f, 0.8f, 0.84f};
 ENGINE_COMPONENT(Button);
 
 void Button::Read(AssetReader& in) {
-  in("interactable", Interactable);
   in("touchPadding", _touchPadding);
   in("sinks", _sinks);
 }

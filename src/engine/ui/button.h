@@ -9,7 +9,7 @@ namespace Engine {
 /// cannot be used. A click is a press and a release on it, with no scrolling in between.
 class Button : public Component {
  public:
-  bool Interactable = true;  // "interactable"
+  bool Interactable = true;
   Event<> OnClick;
 
   void Read(AssetReader& in) override;

@@ -33,7 +33,6 @@ void Canvas::Present(DrawState& state) {
   state.Clip.reset();
 }
 
-void CanvasGroup::Read(AssetReader& in) { in("alpha", Alpha); }
 
 void CanvasGroup::Present(DrawState& state) { state.Tint.A *= Alpha; }
 

@@ -25,9 +25,8 @@ class TouchReceiver : public Component {};
 /// Fades everything at and below its object.
 class CanvasGroup : public Component {
  public:
-  float Alpha = 1;  // "alpha"
+  float Alpha = 1;
 
-  void Read(AssetReader& in) override;
   void Present(DrawState& state) override;
 };
 

@@ -11,10 +11,8 @@ ENGINE_COMPONENT(Image);
 void Image::Read(AssetReader& in) {
   in("sprite", Sprite);
   in("color", Color);
-  in("bottomColor", _bottomColor);
   in("disabledSprite", _disabledSprite);
   in("borderScale", _borderScale);
-  in("keepAspect", _keepsAspect);
   in("blocksTouch", _blocksTouch);
 }
 
@@ -26,26 +24,20 @@ void Image::Present(DrawState& state) {
 
 void Image::Draw(Painter& painter) {
   const Affine& world = Owner().World();
-  Rect area = Owner().LocalRect();
+  const Rect area = Owner().LocalRect();
   if (area.Size().x <= 0 || area.Size().y <= 0) return;
 
   const Button* button = _disabledSprite ? Owner().Get<Button>() : nullptr;
   const Engine::Sprite sprite = button && !button->Interactable ? _disabledSprite : Sprite;
   if (!sprite) {
-    const Engine::Color bottom = _bottomColor.value_or(Color);
-    const Vertex corners[] = {{world.Point(area.Min), bottom},
-                              {world.Point(area.At({1, 0})), bottom},
+    const Vertex corners[] = {{world.Point(area.Min), Color},
+                              {world.Point(area.At({1, 0})), Color},
                               {world.Point(area.Max), Color},
                               {world.Point(area.At({0, 1})), Color}};
     constexpr int Indices[] = {0, 1, 2, 0, 2, 3};
     return painter.DrawTriangles(corners, Indices);
   }
 
-  if (_keepsAspect) {
-    const Vec2 room = area.Size() / sprite->Size;
-    const Vec2 half = sprite->Size * std::min(room.x, room.y) / 2.0f;
-    area = {area.Center() - half, area.Center() + half};
-  }
   painter.DrawSprite(sprite, world, area, Color, _borderScale);
 }
 

@@ -17,10 +17,8 @@ class Image : public Renderer {
   void Draw(Painter& painter) override;
 
  private:
-  std::optional<Engine::Color> _bottomColor;  // "bottomColor": makes plain colour a gradient
   Engine::Sprite _disabledSprite;             // "disabledSprite": shown while a button on its object cannot be used
   float _borderScale = 1;                     // "borderScale"
-  bool _keepsAspect = false;                  // "keepAspect": fits the sprite inside the rectangle
   bool _blocksTouch = false;                  // "blocksTouch": for dimmers and panels
 };
 

@@ -3,13 +3,17 @@
 #include "engine/ui/ui_input.h"
 
 namespace Engine {
+namespace {
+
+constexpr std::size_t MaxLength = 12;
+
+}  // namespace
 
 ENGINE_COMPONENT(InputField);
 
 void InputField::Read(AssetReader& in) {
   in("label", _label);
   in("text", _text);
-  in("maxLength", _maxLength);
 }
 
 void InputField::Layout(float) { _label->SetText(UiInput::Get().FocusedField() == this ? _text + "|" : _text); }
@@ -19,7 +23,7 @@ void InputField::Present(DrawState& state) { state.Out->Touch(*this, Owner().Loc
 void InputField::Type(std::string_view text) {
   for (const char letter : text) {
     if (letter == '\b' && !_text.empty()) _text.pop_back();
-    if (letter >= ' ' && letter <= '~' && std::ssize(_text) < _maxLength) _text += letter;
+    if (letter >= ' ' && letter <= '~' && _text.size() < MaxLength) _text += letter;
   }
 }
 

@@ -20,7 +20,6 @@ class InputField : public Component {
  private:
   Ref<Text> _label;     // "label"
   std::string _text;    // "text"
-  int _maxLength = 12;  // "maxLength"
 };
 
 }  // namespace Engine

@@ -10,7 +10,6 @@ void LayoutGroup::Read(AssetReader& in) {
   in("spacing", _spacing);
   in("paddingStart", PaddingStart);
   in("paddingEnd", PaddingEnd);
-  in("align", _align);
   in("fitContent", _fitsContent);
 }
 
@@ -36,8 +35,7 @@ void LayoutGroup::Rebuild() {
   }
 
   const Rect area = Owner().LocalRect();
-  const float slackShare = _align == Align::Start ? 0.0f : _align == Align::Center ? 0.5f : 1.0f;
-  float offset = PaddingStart + (area.Size()[axis] - length) * slackShare;
+  float offset = PaddingStart + (area.Size()[axis] - length) / 2;
   forEachItem([&](Object& child, Rect item) {
     // Across the line, each child stays where its own anchors put it.
     Vec2 position = child.AnchoredPosition();

@@ -4,11 +4,9 @@
 
 namespace Engine {
 
-/// Lines up its active children at their own sizes: left to right, or top to bottom.
+/// Lines up its active children around its middle, at their own sizes: left to right, or top to bottom.
 class LayoutGroup : public Component {
  public:
-  enum class Align { Start, Center, End };
-
   float PaddingStart = 0;  // "paddingStart": left or top
   float PaddingEnd = 0;    // "paddingEnd": right or bottom
 
@@ -21,7 +19,6 @@ class LayoutGroup : public Component {
  private:
   bool _isVertical = false;      // "vertical"
   float _spacing = 0;            // "spacing"
-  Align _align = Align::Center;  // "align"
   bool _fitsContent = false;     // "fitContent": its own length follows the children's
 };
 

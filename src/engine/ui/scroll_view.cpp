@@ -23,7 +23,7 @@ void ScrollView::Present(DrawState& state) { state.Out->Touch(*this, Owner().Loc
 
 void ScrollView::Grab() {
   _isHeld = true;
-  _speed = 0;
+  Halt();
   OnGrab.Raise();
 }
 

@@ -15,13 +15,14 @@ class ScrollView : public Component {
   Event<> OnGrab;
 
   void Read(AssetReader& in) override;
-  void OnDisable() override { _speed = 0; }
+  void OnDisable() override { Halt(); }
   void Layout(float) override;
   void Present(DrawState& state) override;
 
   Object& Content() const { return *_content; }
 
   // From the pointer.
+  void Halt() { _speed = 0; }
   void Grab();
   void Drag(float distance);
   void Release() { _isHeld = false; }

@@ -7,6 +7,7 @@ namespace Engine {
 namespace {
 
 constexpr float LineHeight = 1.16f;  // a share of the size
+constexpr Color Ink{0.169f, 0.129f, 0.251f, 1};
 constexpr float ShrinkStep = 0.95f;
 
 /// Calls `visit(bytes, color)` for each letter that shows. A '<' that opens no colour tag is a letter like any other.
@@ -49,9 +50,7 @@ void Text::Read(AssetReader& in) {
   in("color", Color);
   in("wrap", _wraps);
   in("align", _align);
-  in("verticalAlign", _verticalAlign);
   in("outline", _outline);
-  in("outlineColor", _outlineColor);
   if (_size < 1) in.Fail("size", "must be 1 or more");
   if (_minSize < 1) in.Fail("minSize", "must be 1 or more");
   if (_outline < 0 || _outline > Font::MaxOutline) in.Fail("outline", fmt::format("must be 0 to {}", Font::MaxOutline));
@@ -118,7 +117,7 @@ void Text::Arrange(Arrangement& arrangement) const {
 
   // The block runs from the top of the first line's capitals to the last line's base.
   const float height = font.CapHeight() * size - baseline;
-  const float top = area.Max.y - (area.Size().y - height) * static_cast<float>(_verticalAlign) / 2;
+  const float top = area.Max.y - (area.Size().y - height) / 2;
   for (Letter& letter : letters) letter.Origin.y += top - font.CapHeight() * size;
 
   const float left = area.Min.x + (area.Size().x - widest) * alignShare;
@@ -137,7 +136,7 @@ void Text::Draw(Painter& painter) {
     if (isInk && _outline == 0) continue;
     for (const Letter& letter : arrangement.Letters) {
       if (letter.Code <= ' ') continue;
-      Engine::Color color = isInk ? _outlineColor : letter.Color.value_or(Color.WithAlpha(1));
+      Engine::Color color = isInk ? Ink : letter.Color.value_or(Color.WithAlpha(1));
       color.A *= Color.A;
       painter.DrawGlyph(letter.Code, world, letter.Origin, arrangement.Size, isInk ? _outline : 0, color);
     }

@@ -7,12 +7,11 @@
 
 namespace Engine {
 
-/// Outlined text in its object's rectangle. It shrinks to fit, down to its least size. Parts of it can be coloured:
+/// Outlined text, halfway up its object's rectangle. It shrinks to fit, down to its least size. Parts of it can be coloured:
 /// `Hit the <color=#ffcc33>head</color>`.
 class Text : public Renderer {
  public:
   enum class Align { Left, Center, Right };
-  enum class VerticalAlign { Top, Middle, Bottom };
 
   Engine::Color Color;  // "color"
 
@@ -53,9 +52,7 @@ class Text : public Renderer {
   float _minSize = 42;                                     // "minSize"
   bool _wraps = false;                                     // "wrap"
   Align _align = Align::Center;                            // "align"
-  VerticalAlign _verticalAlign = VerticalAlign::Middle;    // "verticalAlign"
   float _outline = 0.11f;                                  // "outline": a share of the size
-  Engine::Color _outlineColor{0.169f, 0.129f, 0.251f, 1};  // "outlineColor"
   mutable std::optional<Arrangement> _arrangement;
 };
 

@@ -54,6 +54,7 @@ void UiInput::Press(Vec2 position) {
   _pressed = dynamic_cast<Button*>(hit);
   _focused = dynamic_cast<InputField*>(hit);
   _scrollView = ScrollViewAt(position);
+  if (_scrollView) _scrollView->Halt();
   _lastPosition = position;
 }
 
