@@ -24,7 +24,8 @@ class Assets : public testing::Test {
   std::set<std::string> Files(const std::string& folder = "") const {
     std::set<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Game.Options().Assets / folder)) {
-      if (entry.is_regular_file()) files.insert(entry.path().lexically_relative(Game.Options().Assets).generic_string());
+      if (entry.is_regular_file())
+        files.insert(entry.path().lexically_relative(Game.Options().Assets).generic_string());
     }
     return files;
   }
@@ -45,7 +46,8 @@ void ExpectRows(Find find, std::initializer_list<Enum> leftOut = {}) {
 }
 
 template <class Config, class Row, class Enum>
-void ExpectRows(const Config* config, const Row* (Config::*find)(Enum) const, std::initializer_list<Enum> leftOut = {}) {
+void ExpectRows(const Config* config, const Row* (Config::*find)(Enum) const,
+                std::initializer_list<Enum> leftOut = {}) {
   ExpectRows<Enum>([&](Enum member) { return (config->*find)(member) != nullptr; }, leftOut);
 }
 
@@ -53,7 +55,8 @@ TEST_F(Assets, EveryEnumMemberHasItsRow) {
   using namespace Core;
   ExpectRows(Settings.SoundsOptionsConfig, &Meta::Sounds::SoundsOptionsConfig::GetSoundOptionsConfigData);
   ExpectRows(Settings.EffectsConfig, &Effects::EffectsConfig::GetEffectConfigData);
-  ExpectRows(Settings.CharacterStatusesConfig, &CharacterStatuses::CharacterStatusesConfig::GetCharacterStatusConfigData);
+  ExpectRows(Settings.CharacterStatusesConfig,
+             &CharacterStatuses::CharacterStatusesConfig::GetCharacterStatusConfigData);
   ExpectRows(Settings.DamageTextConfig, &DamageTexts::DamageTextConfig::GetDamageTextConfigData);
   ExpectRows(Settings.CharactersConfig, &Characters::CharactersConfig::GetCharacterAnimationConfigData);
   ExpectRows(Settings.BuffsConfig, &Buffs::BuffsConfig::GetBuffRarityConfigData);

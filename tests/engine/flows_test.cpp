@@ -102,6 +102,7 @@ TEST(Task, AFlowThatEndsItsOwnScopeStopsAtItsNextWait) {
 Task TidyUpOnLeaving(Story* story) {
   const std::shared_ptr<Story> guard(story, [](Story* told) { told->push_back("tidied"); });
   co_await NextFrame();
+  co_return;  // unlike the closing brace, this ends the flow while its locals still stand
 }
 
 TEST(Task, ACallerGoesOnOnlyAfterTheLocalsOfTheFlowItAwaitedAreGone) {

@@ -59,7 +59,7 @@ class Rigidbody : public Component {
   bool _isProjectile = false;  // "projectile"
   float _mass = 1;             // "mass", whatever the scale
   float _angularDrag = 0.05f;  // "angularDrag"
-  Constraints _constraints;  // "freezeRotation"
+  Constraints _constraints;    // "freezeRotation"
   std::optional<Vec2> _centerOfMass;
 
   Vec2 _velocity{0};

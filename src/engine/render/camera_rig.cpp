@@ -3,27 +3,29 @@
 #include "engine/physics/physics.h"
 
 namespace Engine {
+namespace {
+
+// At a gain of 1.
+constexpr float NoiseAmplitude = 0.2f;  // world units
+constexpr float NoiseFrequency = 10;    // swings a second
+
+}  // namespace
 
 ENGINE_COMPONENT(CameraNoise);
 ENGINE_COMPONENT(VirtualCamera);
 ENGINE_COMPONENT(CameraBrain);
-
-void CameraNoise::Read(AssetReader& in) {
-  in("amplitude", _amplitude);
-  in("frequency", _frequency);
-}
 
 Vec2 CameraNoise::Advance(float deltaTime) {
   if (AmplitudeGain == 0) {
     _phase = 0;
     return {0, 0};
   }
-  _phase += 2 * std::numbers::pi_v<float> * _frequency * FrequencyGain * deltaTime;
+  _phase += 2 * std::numbers::pi_v<float> * NoiseFrequency * FrequencyGain * deltaTime;
   // Two waves on each axis, at rates that never fall into step.
   const auto swing = [this](float slow, float fast) {
     return 0.7f * std::sin(_phase * slow) + 0.3f * std::sin(_phase * fast);
   };
-  return AmplitudeGain * _amplitude * Vec2(swing(1, 1.73f), swing(-0.77f, 2.09f));
+  return AmplitudeGain * NoiseAmplitude * Vec2(swing(1, 1.73f), swing(-0.77f, 2.09f));
 }
 
 void VirtualCamera::Read(AssetReader& in) { in("orthoSize", OrthoSize); }

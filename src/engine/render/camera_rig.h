@@ -13,14 +13,10 @@ class CameraNoise : public Component {
   float AmplitudeGain = 0;
   float FrequencyGain = 0;
 
-  void Read(AssetReader& in) override;
-
   /// Runs the noise on, and tells how far it throws the camera now.
   Vec2 Advance(float deltaTime);
 
  private:
-  Vec2 _amplitude{0.2f};  // "amplitude": world units, at a gain of 1
-  float _frequency = 10;  // "frequency": swings a second, at a gain of 1
   float _phase = 0;
 };
 

@@ -7,15 +7,6 @@ namespace Engine {
 
 ENGINE_COMPONENT(TrailRenderer);
 
-void TrailRenderer::Read(AssetReader& in) {
-  Renderer::Read(in);
-  in("startColor", StartColor);
-  in("endColor", EndColor);
-  in("time", Time);
-  in("startWidth", StartWidth);
-  in("emitting", Emitting);
-}
-
 // The last phase of the frame, when nothing will move the object again before it is drawn.
 void TrailRenderer::Layout(float) {
   const double now = Engine::Time::Now();

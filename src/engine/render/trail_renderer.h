@@ -9,12 +9,11 @@ namespace Engine {
 /// A ribbon that narrows to nothing behind its object.
 class TrailRenderer : public Renderer {
  public:
-  Color StartColor, EndColor;  // "startColor", "endColor"
-  float Time = 0.4f;           // "time": seconds that a point lives
-  float StartWidth = 0.15f;    // "startWidth"
-  bool Emitting = false;       // "emitting"
+  Color StartColor, EndColor;
+  float Time = 0.4f;  // seconds that a point lives
+  float StartWidth = 0.15f;
+  bool Emitting = false;
 
-  void Read(AssetReader& in) override;
   void Layout(float deltaTime) override;
   void Draw(Painter& painter) override;
 

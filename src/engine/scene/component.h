@@ -86,7 +86,8 @@ std::unique_ptr<Component> Component::Make() {
   std::unique_ptr<Component> component = std::make_unique<T>();
   // A method that the class does not override still has the type of the base's.
   const auto note = [&component](Phase phase, auto method) {
-    if (!std::is_same_v<decltype(method), void (Component::*)(float)>) component->_phases |= 1 << static_cast<int>(phase);
+    if (!std::is_same_v<decltype(method), void (Component::*)(float)>)
+      component->_phases |= 1 << static_cast<int>(phase);
   };
   note(Phase::FixedUpdate, &T::FixedUpdate);
   note(Phase::Update, &T::Update);

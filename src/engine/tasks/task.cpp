@@ -21,7 +21,7 @@ Task Task::promise_type::get_return_object() {
   return Task(std::move(state));
 }
 
-// Here and not in `return_void`, which comes before the flow's locals are destroyed.
+// Here and not in `return_void`, which a `co_return` calls before the flow's locals are destroyed.
 std::suspend_always Task::promise_type::final_suspend() noexcept {
   _state->Complete();
   return {};

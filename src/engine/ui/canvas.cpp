@@ -33,7 +33,6 @@ void Canvas::Present(DrawState& state) {
   state.Clip.reset();
 }
 
-
 void CanvasGroup::Present(DrawState& state) { state.Tint.A *= Alpha; }
 
 void ClipRect::Present(DrawState& state) {

@@ -17,9 +17,9 @@ class Image : public Renderer {
   void Draw(Painter& painter) override;
 
  private:
-  Engine::Sprite _disabledSprite;             // "disabledSprite": shown while a button on its object cannot be used
-  float _borderScale = 1;                     // "borderScale"
-  bool _blocksTouch = false;                  // "blocksTouch": for dimmers and panels
+  Engine::Sprite _disabledSprite;  // "disabledSprite": shown while a button on its object cannot be used
+  float _borderScale = 1;          // "borderScale"
+  bool _blocksTouch = false;       // "blocksTouch": for dimmers and panels
 };
 
 }  // namespace Engine

@@ -18,8 +18,8 @@ class InputField : public Component {
   void Type(std::string_view text);
 
  private:
-  Ref<Text> _label;     // "label"
-  std::string _text;    // "text"
+  Ref<Text> _label;   // "label"
+  std::string _text;  // "text"
 };
 
 }  // namespace Engine

@@ -17,9 +17,9 @@ class LayoutGroup : public Component {
   void Rebuild();
 
  private:
-  bool _isVertical = false;      // "vertical"
-  float _spacing = 0;            // "spacing"
-  bool _fitsContent = false;     // "fitContent": its own length follows the children's
+  bool _isVertical = false;   // "vertical"
+  float _spacing = 0;         // "spacing"
+  bool _fitsContent = false;  // "fitContent": its own length follows the children's
 };
 
 /// Keeps a `LayoutGroup` from moving this object.

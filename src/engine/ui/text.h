@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-/// Outlined text, halfway up its object's rectangle. It shrinks to fit, down to its least size. Parts of it can be coloured:
-/// `Hit the <color=#ffcc33>head</color>`.
+/// Outlined text, halfway up its object's rectangle. It shrinks to fit, down to its least size. Parts of it can be
+/// coloured: `Hit the <color=#ffcc33>head</color>`.
 class Text : public Renderer {
  public:
   enum class Align { Left, Center, Right };
@@ -47,12 +47,12 @@ class Text : public Renderer {
   const Arrangement& Arranged() const;
   void Arrange(Arrangement& arrangement) const;
 
-  std::string _text;                                       // "text"
-  float _size = 60;                                        // "size"
-  float _minSize = 42;                                     // "minSize"
-  bool _wraps = false;                                     // "wrap"
-  Align _align = Align::Center;                            // "align"
-  float _outline = 0.11f;                                  // "outline": a share of the size
+  std::string _text;             // "text"
+  float _size = 60;              // "size"
+  float _minSize = 42;           // "minSize"
+  bool _wraps = false;           // "wrap"
+  Align _align = Align::Center;  // "align"
+  float _outline = 0.11f;        // "outline": a share of the size
   mutable std::optional<Arrangement> _arrangement;
 };
 

@@ -71,7 +71,9 @@ TEST(ParticleSystem, OneThatIsKeptPlaysOnlyWhenToldAndIsCutShortByHiding) {
 
 TEST(TrailRenderer, CoversTheLastStretchOfThePathAndFadesOnceItStops) {
   Testing::Headless engine;
-  const Ref<Object> arrow = engine.Make(R"({"components": {"TrailRenderer": {"time": 0.5, "emitting": true}}})");
+  const Ref<Object> arrow = engine.Make(R"({"components": {"TrailRenderer": {}}})");
+  arrow->Get<TrailRenderer>()->Time = 0.5f;
+  arrow->Get<TrailRenderer>()->Emitting = true;
   for (int frame = 1; frame <= 60; ++frame) {
     arrow->SetPosition({frame / 6.0f, 0});
     engine.Step();
