@@ -56,7 +56,7 @@ TEST_F(Assets, EveryEnumMemberHasItsRow) {
   ExpectRows(Settings.SoundsOptionsConfig, &Meta::Sounds::SoundsOptionsConfig::GetSoundOptionsConfigData);
   ExpectRows(Settings.EffectsConfig, &Effects::EffectsConfig::GetEffectConfigData);
   ExpectRows(Settings.CharacterStatusesConfig,
-             &CharacterStatuses::CharacterStatusesConfig::GetCharacterStatusConfigData);
+             &CharacterStatuses::CharacterStatusesConfig::GetCharacterStatusConfigData, {CharacterStatuses::CharacterStatusType::Shield});  // nothing sets it
   ExpectRows(Settings.DamageTextConfig, &DamageTexts::DamageTextConfig::GetDamageTextConfigData);
   ExpectRows(Settings.CharactersConfig, &Characters::CharactersConfig::GetCharacterAnimationConfigData);
   ExpectRows(Settings.BuffsConfig, &Buffs::BuffsConfig::GetBuffRarityConfigData);
@@ -67,7 +67,7 @@ TEST_F(Assets, EveryEnumMemberHasItsRow) {
   ExpectRows(Settings.GameLoopConfig, &GameLoop::GameLoopConfig::GetRewardConfig);
   ExpectRows(Settings.GameLoopConfig, &GameLoop::GameLoopConfig::GetDifficultyConfig);
   ExpectRows(Settings.GameCameraConfig, &Camera::GameCameraConfig::GetCameraShakeConfigData);
-  ExpectRows(Settings.TutorialConfig, &Meta::Tutorial::TutorialConfig::GetPointerActionConfigData);
+  ExpectRows(Settings.TutorialConfig, &Meta::Tutorial::TutorialConfig::GetPointerActionConfigData, {Meta::Tutorial::PointerActionType::Idle});  // it stands still
   ExpectRows(Settings.CurrenciesConfig, &Meta::Currencies::CurrenciesConfig::GeCurrencyConfig);
   ExpectRows<Buffs::BuffType>([this](Buffs::BuffType type) {
     return std::ranges::any_of(Settings.BuffsConfig->BuffConfigs,
