@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -45,6 +46,14 @@ template <class Enum>
 constexpr std::string_view EnumName(Enum value) {
   const auto index = static_cast<std::size_t>(value);
   return index < EnumNames<Enum>.size() ? EnumNames<Enum>[index] : "?";
+}
+
+template <class Enum>
+constexpr std::optional<Enum> ParseEnum(std::string_view name) {
+  for (std::size_t index = 0; index < EnumNames<Enum>.size(); ++index) {
+    if (EnumNames<Enum>[index] == name) return static_cast<Enum>(index);
+  }
+  return std::nullopt;
 }
 
 }  // namespace Engine
