@@ -73,7 +73,10 @@ class Inspection {
     EXPECT_TRUE(Holds(screen, box) || !screen.Overlaps(box)) << item.Source->Owner().Name() << " is cut by the edge";
   }
 
-  bool BlocksTouch(const Item& picture) const {
+  /// Dimmers and pop-ups take touches. A hero's card has a pop-up that does not, and a hollow frame.
+  bool IsMeantToCover(const Item& picture) const {
+    const std::string& name = picture.Source->Owner().Name();
+    if (name == "SelectPanel" || name == "Frame") return true;
     return std::ranges::any_of(_scene.Items(),
                                [&](const Item& item) { return item.Touch && item.Source == picture.Source; });
   }
@@ -91,8 +94,7 @@ class Inspection {
         EXPECT_TRUE(isItsShadow || !OnScreen(other, text->InkRect()).Overlaps(ink)) << "under " << text->PlainText();
       } else if (dynamic_cast<const Engine::Image*>(other.Picture) && other.State.Tint.A > 0) {
         const Rect frame = OnScreen(other, object.LocalRect());
-        const bool isMeantToCover = BlocksTouch(other) ? frame.Overlaps(ink) : Holds(frame, ink);  // a dimmer, a pop-up
-        if (isMeantToCover) return;
+        if (IsMeantToCover(other) && frame.Overlaps(ink)) return;
         const Rect art{frame.At({0.1f, 0.1f}), frame.At({0.9f, 0.9f})};  // without its clear margin
         EXPECT_FALSE(art.Overlaps(ink)) << "under " << object.Name();
       }

@@ -27,13 +27,10 @@ GameOptions Player(glm::ivec2 size, std::string_view terrain) {
           .Size = size};
 }
 
-/// Returns in the frame in which the first enemy is hurt.
-void Strike(BattleGame& game, Vec2 target, float power) {
-  const int health = game.Enemies().front().Health;
-  game.ShootAt(target, Testing::Arc::Low, power);
-  if (!game.WaitUntil([&] { return game.Enemies().empty() || game.Enemies().front().Health != health; }, 5)) {
-    throw std::runtime_error("the showcase's shot has missed");
-  }
+void WaitForChange(BattleGame& game, const std::function<int()>& health) {
+  const int before = health();
+  if (!game.WaitUntil([&] { return health() != before; }, 15))
+    throw std::runtime_error("the showcase's blow has missed");
 }
 
 void Aiming(glm::ivec2 size, const Testing::Look& look) {
@@ -46,17 +43,17 @@ void Aiming(glm::ivec2 size, const Testing::Look& look) {
 }
 
 void Blast(glm::ivec2 size, const Testing::Look& look) {
-  const WaveRow wave{.Enemies = {{"mummy", 13.2f, 6}, {"cobra", 17, 6}, {"rat_elite", 18.6f, 6}},
-                     .Traps = {{"barrel", 15}}};
+  const WaveRow wave{.Enemies = {{"mummy", 12.4f, 6}, {"cobra", 17.8f, 6}}, .Traps = {{"barrel", 15}}};
   auto game = BattleGame::InRun({.Waves = std::vector(6, wave), .Game = Player(size, "desert")});
-  Strike(game, game.Traps().front().At + Vec2(0, 1.2f), 0.45f);
-  game.Wait(0.22f);
+  game.ShootAt(game.Traps().front().At + Vec2(0, 1.2f), Testing::Arc::High, 0.48f);
+  WaitForChange(game, [&] { return game.Enemies().front().Health; });
+  game.Wait(0.3f);
   look(game, "blast");
 }
 
 void BossAndShop(glm::ivec2 size, const Testing::Look& look) {
   const WaveRow first{.Enemies = {{"rat", 15}}, .Reward = 240};
-  const WaveRow last{.Enemies = {{"mammoth_elite", 15, 1, true}, {"penguin", 19.5f}}};
+  const WaveRow last{.Enemies = {{"mammoth_elite", 5, 1, true}}};
   auto game = BattleGame::InRun({.Waves = {first, last}, .Game = Player(size, "snow_night")});
   game.FightWave();
   game.Wait(1);
@@ -64,8 +61,9 @@ void BossAndShop(glm::ivec2 size, const Testing::Look& look) {
 
   game.TapButton("CloseButton");
   game.WaitForTurn();
-  Strike(game, game.Enemies().front().Head, 0.5f);
-  game.Wait(0.3f);
+  game.Shoot({-75, 0.3f});
+  WaitForChange(game, [&] { return game.Hero().Health; });
+  game.Wait(0.45f);
   look(game, "boss");
 }
 

@@ -4,7 +4,7 @@
 
 namespace Sheets {
 
-/// Plays up to five moments that show the game at its best, for the README.
+/// Plays five moments that show the game at its best, for the README.
 void Showcase(glm::ivec2 windowSize, const Testing::Look& look);
 
 }  // namespace Sheets
