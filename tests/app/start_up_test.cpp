@@ -49,11 +49,13 @@ TEST(StartUp, ABrokenAssetIsOneErrorThatNamesTheFileAndTheKey) {
 }
 
 TEST(StartUp, AGameWithoutItsScreensFailsInsteadOfLoadingForEver) {
-  TestGame game({.Patches = {{"configs/screens_config", R"({"_screenTemplates": []})"}}, .WaitsForLoading = false});
+  TestGame game({.Patches = {{"configs/screens_config", R"({"_screenTemplates": ["screens/game_screen"]})"}},
+                 .WaitsForLoading = false});
 
   game.Wait(12);
 
   EXPECT_TRUE(game.App().HasFailed());
+  EXPECT_THAT(game.Errors(), ElementsAre(AllOf(HasSubstr("screens_config"), HasSubstr("_screenTemplates"))));
 }
 
 }  // namespace

@@ -16,10 +16,10 @@ GameCameraSystem::GameCameraSystem(Common::IMainCamera& mainCamera, Traps::ITrap
                                    Common::IFrameCycle& frameCycle, const GameCameraConfig& gameCameraConfig)
     : _mainCamera(mainCamera), _gameCameraConfig(gameCameraConfig) {
   trapSystem.OnPhysicTrapActivate.Add(this, &GameCameraSystem::ShowActivatedTrap);
-  trapSystem.OnExplosion.Add(this, [this] { ShakeCamera(CameraShakeReasonType::Explosion); });
-  enemySystem.OnEnemyGetTurn.Add(this, &GameCameraSystem::ShowEnemy);
-  enemySystem.OnEnemyStartMove.Add(this, &GameCameraSystem::ShowEnemy);
-  enemySystem.OnEnemyShoot.Add(this, &GameCameraSystem::ShowEnemyArrow);
+  trapSystem.OnExplosion.Add(this, &GameCameraSystem::ShakeCameraByExplosion);
+  enemySystem.OnEnemyGetTurn.Add(this, &GameCameraSystem::ShowComponentMoveLateUpdate);
+  enemySystem.OnEnemyStartMove.Add(this, &GameCameraSystem::ShowComponentMoveLateUpdate);
+  enemySystem.OnEnemyShoot.Add(this, &GameCameraSystem::ShowComponentMoveFixedUpdate);
   enemySystem.OnAllEnemiesEndTurn.Add(this, [this] { Reset(false); });
   enemySystem.OnEnemyTakeHit.Add(this, &GameCameraSystem::ShakeCameraByCharacterHit);
   playerSystem.OnPlayerTakeHit.Add(this, &GameCameraSystem::ShakeCameraByCharacterHit);
@@ -134,12 +134,12 @@ void GameCameraSystem::ShowActivatedTrap(Traps::PhysicTrapView& trap) {
   SetTarget(&trap.Transform(), isBody ? CameraFollowMode::FixedStep : CameraFollowMode::LateFrame, false);
 }
 
-void GameCameraSystem::ShowEnemy(Engine::Object& cameraTarget) {
-  SetTarget(&cameraTarget, CameraFollowMode::LateFrame, false);
+void GameCameraSystem::ShowComponentMoveLateUpdate(Engine::Object& target) {
+  SetTarget(&target, CameraFollowMode::LateFrame, false);
 }
 
-void GameCameraSystem::ShowEnemyArrow(Enemies::EnemyArrowView& arrow) {
-  SetTarget(&arrow.Owner(), CameraFollowMode::FixedStep, false);
+void GameCameraSystem::ShowComponentMoveFixedUpdate(Engine::Component& target) {
+  SetTarget(&target.Owner(), CameraFollowMode::FixedStep, false);
 }
 
 void GameCameraSystem::ShakeCameraByCharacterHit(bool isHeadshot) {

@@ -35,8 +35,9 @@ class GameCameraSystem : public IGameCameraSystem {
   void CopyTarget(CameraFollowMode moment);
 
   void ShowActivatedTrap(Traps::PhysicTrapView& trap);
-  void ShowEnemy(Engine::Object& cameraTarget);
-  void ShowEnemyArrow(Enemies::EnemyArrowView& arrow);
+  void ShowComponentMoveLateUpdate(Engine::Object& target);
+  void ShowComponentMoveFixedUpdate(Engine::Component& target);
+  void ShakeCameraByExplosion() { ShakeCamera(CameraShakeReasonType::Explosion); }
   void ShakeCameraByCharacterHit(bool isHeadshot);
 
   Common::IMainCamera& _mainCamera;

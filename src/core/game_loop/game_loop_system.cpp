@@ -5,6 +5,7 @@
 #include "core/game_loop/game_screen.h"
 #include "core/players/player_view.h"
 #include "core/terrains/configs.h"
+#include "core/traps/physic_trap_view.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "meta/settings/settings_screen.h"
@@ -46,17 +47,13 @@ GameLoopSystem::GameLoopSystem(Shooting::IArrowSpawner& arrowSpawner, Shooting::
       _soundsSystem(soundsSystem),
       _gameLoopConfig(gameLoopConfig),
       _playersConfig(playersConfig) {
-  _trapSystem.OnPhysicTrapActivate.Add(this, [this](Traps::PhysicTrapView&) { _needWaitForTrap = true; });
-  _trapSystem.OnAllPhysicTrapsEnded.Add(this, [this] { _needWaitForTrap = false; });
+  _trapSystem.OnPhysicTrapActivate.Add(this, &GameLoopSystem::StartWaitForTrap);
+  _trapSystem.OnAllPhysicTrapsEnded.Add(this, &GameLoopSystem::StopWaitForTrap);
 
-  auto* gameScreen = _screenManager.GetScreen<GameScreen>();
-  auto* settingsScreen = _screenManager.GetScreen<SettingsScreen>();
+  // A game whose configs lack one of these screens does not load.
+  Screen().OnInspectLocationButtonClick.Add(this, &GameLoopSystem::GameScreenInspectLocationButtonClick);
+  _screenManager.GetScreen<SettingsScreen>()->OnAbandonRunButtonClick.Add(this, &GameLoopSystem::AbandonRun);
   _gameEndScreen = _screenManager.GetScreen<GameEndScreen>();
-  if (!gameScreen || !settingsScreen || !_gameEndScreen) {
-    throw Engine::AssetError("the screens config must list the game, result and settings screens");
-  }
-  gameScreen->OnInspectLocationButtonClick.Add(this, &GameLoopSystem::GameScreenInspectLocationButtonClick);
-  settingsScreen->OnAbandonRunButtonClick.Add(this, &GameLoopSystem::AbandonRun);
 }
 
 // A hint counts as seen only once the tutorial has got well past it, so an interrupted battle is taught from its start.
@@ -172,22 +169,30 @@ void GameLoopSystem::ClearPrevGame() {
   Common::TransformExtensions::Clear(field);
 }
 
+void GameLoopSystem::BankRewards() {
+  // A late arrow or a trap may have killed behind the result screen, but the player gets what it said.
+  if (_shownRewards) RunRecord().RewardsData = *_shownRewards;
+  _shownRewards.reset();
+  OnNeedGetReward.Raise();
+}
+
 void GameLoopSystem::ToMenu() {
   ClearPrevGame();
-  OnNeedGetReward.Raise();
+  BankRewards();
   OnToMenu.Raise(_isWin, _needToUpgrades);
   _needToUpgrades = true;
 }
 
 void GameLoopSystem::RestartLocation() {
   ClearPrevGame();
-  OnNeedGetReward.Raise();
+  BankRewards();
   StartGame(_locationId, 0, 0);
   _needToUpgrades = false;
 }
 
 void GameLoopSystem::AbandonRun() {
   RunRecord().Clear();  // what the run has gathered is forfeit
+  _shownRewards.reset();
   _dataStorageSystem.Save<Storage::GameLoopStorageData>();
   _needToUpgrades = false;
   ToMenu();

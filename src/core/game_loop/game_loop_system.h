@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+
 #include "common/scene/interfaces.h"
 #include "common/screens/interfaces.h"
 #include "core/buffs/interfaces.h"
@@ -74,6 +77,7 @@ class GameLoopSystem : public IGameLoopSystem {
   void SetUpField();
   void ClearPrevLevel();
   void ClearPrevGame();
+  void BankRewards();
   void ToMenu();
   void RestartLocation();
   void AbandonRun();
@@ -86,12 +90,15 @@ class GameLoopSystem : public IGameLoopSystem {
   Engine::Task PreviewWaveAsync();
   void EndWave();
   Engine::Task EndWaveAsync();
+  void WavesEnds();
   void StartNextLevel();
 
   // Turns.
   void EnemyTurn();
   Engine::Task EnemyTurnAsync();
   void ShowTurnHint();
+  void StartWaitForTrap() { _needWaitForTrap = true; }
+  void StopWaitForTrap() { _needWaitForTrap = false; }
   Engine::Task WaitForTraps();
   void GameScreenInspectLocationButtonClick();
   Engine::Object* FurthestEnemy() const;
@@ -101,11 +108,13 @@ class GameLoopSystem : public IGameLoopSystem {
   // The result.
   void Win();
   void Lose();
+  Engine::Task WinAsync();
+  Engine::Task LoseAsync();
   void Decide(bool isWin);
   void SendGameFinished(bool isLevelComplete) const;
   void AddCardsReward();
-  Engine::Task ShowResultAsync();
-  void SetRewards(GameEndScreen& screen);
+  void ShowResult();
+  void SetRewards();
   void GameEndGlowAnimation(Engine::Object& glowRoot);
   void OpenNextLocation();
 
@@ -142,6 +151,7 @@ class GameLoopSystem : public IGameLoopSystem {
   bool _isInspectLocationInProcess = false;
   bool _needToUpgrades = true;  // a loss leads to the heroes screen
   Engine::Ref<GameEndScreen> _gameEndScreen;
+  std::optional<std::deque<RewardData>> _shownRewards;  // from the result until they are banked
 
   /// The flows that carry a run forward, which its result cuts short; and all others, which last until it is left.
   Engine::Scope _waves, _run;

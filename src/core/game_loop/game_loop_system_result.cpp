@@ -17,18 +17,36 @@ void GameLoopSystem::ForceCompleteTutorial() {
 }
 
 void GameLoopSystem::Win() {
-  if (_isGameEnded) return;
-  _needToUpgrades = false;
-  _soundsSystem.PlaySound(SoundKey::Win);
-  AddCardsReward();
-  Decide(true);
+  if (!_isGameEnded) _run.Own(WinAsync());
 }
 
 void GameLoopSystem::Lose() {
-  if (_isGameEnded) return;
+  if (!_isGameEnded) _run.Own(LoseAsync());
+}
+
+Engine::Task GameLoopSystem::WinAsync() {
+  Decide(true);
+  _needToUpgrades = false;
+  _soundsSystem.PlaySound(SoundKey::Win);
+  AddCardsReward();
+  co_await Engine::Delay(_gameLoopConfig.WaveStartDelay);
+
+  ShowResult();
+  GameEndGlowAnimation(*_gameEndScreen->WinGlowRoot);
+  OpenNextLocation();
+}
+
+Engine::Task GameLoopSystem::LoseAsync() {
   SendGameFinished(false);
   _soundsSystem.PlaySound(SoundKey::Defeat);
   Decide(false);
+  co_await Engine::Delay(_gameLoopConfig.WaveStartDelay);
+
+  ShowResult();
+  _gameEndScreen->SetStageText(_levelId + 1, _currentWaveId + 1);
+  _gameEndScreen->SetActiveLoseToMenuButton(_tutorial.CompleteFull);
+  _gameEndScreen->OnRestartLocationButtonClick.Add(this, &GameLoopSystem::RestartLocation);
+  GameEndGlowAnimation(*_gameEndScreen->LoseGlowRoot);
 }
 
 // What is in motion plays out, but no shot, turn, wave or shop follows it.
@@ -40,7 +58,6 @@ void GameLoopSystem::Decide(bool isWin) {
   _shootingSystem.OnTurnEnded.RemoveAll(this);
   _enemySystem.OnAllEnemiesDead.RemoveAll(this);
   _buffSystem.OnCloseChooseBuffScreen.RemoveAll(this);
-  _run.Own(ShowResultAsync());
 }
 
 void GameLoopSystem::SendGameFinished(bool isLevelComplete) const {
@@ -58,37 +75,29 @@ void GameLoopSystem::AddCardsReward() {
   }
 }
 
-Engine::Task GameLoopSystem::ShowResultAsync() {
-  co_await Engine::Delay(_gameLoopConfig.WaveStartDelay);
-
-  GameEndScreen& screen = *_screenManager.ShowScreen<GameEndScreen>(true, Common::ScreenShowType::FromZero);
-  screen.SetWin(_isWin);
-  screen.SetToMenuButtonText(_needToUpgrades ? "Upgrades" : "Resume");
-  SetRewards(screen);
-  screen.OnToMenuButtonClick.Add(this, &GameLoopSystem::ToMenu);
-  GameEndGlowAnimation(_isWin ? *screen.WinGlowRoot : *screen.LoseGlowRoot);
-
-  if (_isWin) {
-    OpenNextLocation();
-  } else {
-    screen.SetStageText(_levelId + 1, _currentWaveId + 1);
-    screen.SetActiveLoseToMenuButton(_tutorial.CompleteFull);
-    screen.OnRestartLocationButtonClick.Add(this, &GameLoopSystem::RestartLocation);
-  }
+void GameLoopSystem::ShowResult() {
+  _screenManager.ShowScreen<GameEndScreen>(true, Common::ScreenShowType::FromZero);
+  _gameEndScreen->SetWin(_isWin);
+  _gameEndScreen->SetToMenuButtonText(_needToUpgrades ? "Upgrades" : "Resume");
+  SetRewards();
+  _gameEndScreen->OnToMenuButtonClick.Add(this, &GameLoopSystem::ToMenu);
 }
 
-void GameLoopSystem::SetRewards(GameEndScreen& screen) {
+void GameLoopSystem::SetRewards() {
+  GameEndScreen& screen = *_gameEndScreen;
   auto& rows = screen.RewardElements;
   std::size_t shown = 0;
   for (RewardData& reward : RunRecord().RewardsData) {
     if (reward.Value <= 0) continue;
-    if (shown == rows.size())
+    if (shown == rows.size()) {
       rows.push_back(_gameLoopConfig.RewardElementTemplate.Instantiate(screen.RewardsContainer));
+    }
     RewardElement& row = *rows[shown++];
 
     // The bonus goes into the record, so that what is banked is what was shown.
-    if (reward.RewardType == RewardType::Soft)
+    if (reward.RewardType == RewardType::Soft) {
       reward.Value = _softCurrencySystem.GetUpgradedCurrencyValue(reward.Value);
+    }
     if (reward.IsCardReward()) {
       const auto* hero = _playersConfig.GetPlayerConfig(reward.PlayerType);
       row.SetCardIcon(hero ? hero->HeroIconSprite : Engine::Sprite());
@@ -99,6 +108,7 @@ void GameLoopSystem::SetRewards(GameEndScreen& screen) {
     row.SetValueText(reward.Value);
   }
   screen.ShowRewardElements(shown);
+  _shownRewards = RunRecord().RewardsData;
 }
 
 void GameLoopSystem::GameEndGlowAnimation(Engine::Object& glowRoot) {

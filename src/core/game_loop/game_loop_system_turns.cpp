@@ -12,7 +12,7 @@ Engine::Task GameLoopSystem::EnemyTurnAsync() {
   co_await WaitForTraps();
   _gameCameraSystem.SetDefaultOrthoSize();
   co_await _enemySystem.EnemyTurnAsync();
-  if (_isGameEnded || _enemySystem.EnemiesData().empty()) co_return;
+  if (_isGameEnded || _enemySystem.EnemiesData().empty()) co_return;  // the shop or the result comes next
 
   _shootingSystem.StartTurn();
   _enemySystem.PrepareEnemiesToPlayerTurn();

@@ -61,8 +61,7 @@ Engine::Task GameLoopSystem::StartWaveAsync() {
 }
 
 void GameLoopSystem::ChangeWaveText(int levelNumber, bool isBossWave) {
-  _screenManager.ShowScreen<GameScreen>()->SetWaveText(
-      isBossWave ? "Boss wave" : fmt::format("Wave {0}/{1}", levelNumber, LevelCount()));
+  Screen().SetWaveText(isBossWave ? "Boss wave" : fmt::format("Wave {0}/{1}", levelNumber, LevelCount()));
 }
 
 Engine::Task GameLoopSystem::ChangeWaveTextAnimated() {
@@ -126,6 +125,12 @@ Engine::Task GameLoopSystem::EndWaveAsync() {
   co_await WaitForTraps();  // the shop must not cover a boar that is still running
   co_await Engine::Delay(_gameLoopConfig.WaveStartDelay);
   if (!IsLastLevel()) co_await _coreGameCurrencySystem.AnimatedAddCurrencyAsync(Wave().Reward, {0, 0});
+  WavesEnds();
+}
+
+void GameLoopSystem::WavesEnds() {
+  _enemySystem.OnAllEnemiesDead.RemoveAll(this);
+  _shootingSystem.OnTurnEnded.RemoveAll(this);
   StartNextLevel();
 }
 
@@ -135,6 +140,7 @@ void GameLoopSystem::StartNextLevel() {
 
   ClearPrevLevel();
   _currentWaveId = 0;
+  // The last shot may have been cut short, with the camera still out in the field.
   _gameCameraSystem.SetDefaultOrthoSize();
   _gameCameraSystem.Reset();
 

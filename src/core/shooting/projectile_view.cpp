@@ -2,6 +2,7 @@
 
 #include "common/utils/saturate.h"
 #include "core/effects/configs.h"
+#include "core/players/player_view.h"
 #include "core/shooting/configs.h"
 #include "core/terrains/terrain_view.h"
 #include "engine/tween/tween.h"
@@ -85,10 +86,17 @@ void ProjectileView::Vanish() {
   Owner().SetActive(false);
 }
 
-bool ProjectileView::IsInGround() const { return Owner().GetInParents<Terrains::TerrainView>() != nullptr; }
+bool ProjectileView::IsInGround() const {
+  // The hero hangs under the terrain too, at its hero point.
+  return Owner().GetInParents<Terrains::TerrainView>() && !Owner().GetInParents<Players::PlayerView>();
+}
 
 void ProjectileView::Settle(const ShootingConfig& shootingConfig, float powerShare) {
   if (IsInGround()) TiltIntoGround(shootingConfig.ArrowInGroundMinAngle);
+  ShakeArrow(shootingConfig, powerShare);
+}
+
+void ProjectileView::ShakeArrow(const ShootingConfig& shootingConfig, float powerShare) {
   const float angle = Owner().LocalRotation() + powerShare * shootingConfig.ArrowHitAnimationMaxAngle;
   Engine::TweenLocalRotation(Owner(), angle, shootingConfig.ArrowHitAnimationDuration)
       .SetEase(shootingConfig.ArrowHitAnimationCurve);

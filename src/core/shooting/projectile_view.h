@@ -60,6 +60,7 @@ class ProjectileView : public Engine::Component {
 
  private:
   void TiltIntoGround(float minAngle);
+  void ShakeArrow(const ShootingConfig& shootingConfig, float powerShare);
 
   std::vector<Engine::Ref<Engine::Collider>> _colliders;
   Engine::Ref<Engine::Renderer> _renderer;

@@ -18,17 +18,31 @@ constexpr float MaxSettlingTime = 10;
 }  // namespace
 
 ShootingSystem::ShootingSystem(Common::IMainCamera& mainCamera, Camera::IGameCameraSystem& gameCameraManager,
-                 IShootingInput& shootingInput, IArrowSpawner& arrowSpawner, ITrajectorySpawner& trajectorySpawner,
-                 Common::IScreenManager& screenManager, Common::IFrameCycle& frameCycle, Buffs::IBuffSystem& buffSystem,
-                 Players::IPlayerSystem& playerSystem, Players::IPlayerSpawner& playerSpawner,
-                 Meta::Tutorial::ITutorialSystem& tutorialSystem, Meta::Sounds::ISoundsSystem& soundsSystem,
-                 Storage::IDataStorageSystem& dataStorageSystem, const ShootingConfig& shootingConfig,
-                 const Characters::CharactersConfig& charactersConfig, const Effects::EffectsConfig& effectsConfig)
-    : _mainCamera(mainCamera), _gameCameraManager(gameCameraManager), _shootingInput(shootingInput),
-      _arrowSpawner(arrowSpawner), _trajectorySpawner(trajectorySpawner), _screenManager(screenManager),
-      _frameCycle(frameCycle), _buffSystem(buffSystem), _playerSystem(playerSystem), _playerSpawner(playerSpawner),
-      _tutorialSystem(tutorialSystem), _soundsSystem(soundsSystem), _dataStorageSystem(dataStorageSystem),
-      _shootingConfig(shootingConfig), _charactersConfig(charactersConfig), _effectsConfig(effectsConfig) {}
+                               IShootingInput& shootingInput, IArrowSpawner& arrowSpawner,
+                               ITrajectorySpawner& trajectorySpawner, Common::IScreenManager& screenManager,
+                               Common::IFrameCycle& frameCycle, Buffs::IBuffSystem& buffSystem,
+                               Players::IPlayerSystem& playerSystem, Players::IPlayerSpawner& playerSpawner,
+                               Meta::Tutorial::ITutorialSystem& tutorialSystem,
+                               Meta::Sounds::ISoundsSystem& soundsSystem,
+                               Storage::IDataStorageSystem& dataStorageSystem, const ShootingConfig& shootingConfig,
+                               const Characters::CharactersConfig& charactersConfig,
+                               const Effects::EffectsConfig& effectsConfig)
+    : _mainCamera(mainCamera),
+      _gameCameraManager(gameCameraManager),
+      _shootingInput(shootingInput),
+      _arrowSpawner(arrowSpawner),
+      _trajectorySpawner(trajectorySpawner),
+      _screenManager(screenManager),
+      _frameCycle(frameCycle),
+      _buffSystem(buffSystem),
+      _playerSystem(playerSystem),
+      _playerSpawner(playerSpawner),
+      _tutorialSystem(tutorialSystem),
+      _soundsSystem(soundsSystem),
+      _dataStorageSystem(dataStorageSystem),
+      _shootingConfig(shootingConfig),
+      _charactersConfig(charactersConfig),
+      _effectsConfig(effectsConfig) {}
 
 GameLoop::GameScreen& ShootingSystem::Screen() const { return *_screenManager.GetScreen<GameLoop::GameScreen>(); }
 
@@ -81,18 +95,18 @@ void ShootingSystem::Clear() {
 void ShootingSystem::StartTurn() {
   _isTurnEnded = false;
   _canShoot = true;
-  _hitBody = nullptr;
-  _settlingTimer = 0;
-
-  // The arrow that the player sees on the string is part of the skeleton.
-  _currentArrow = _arrowSpawner.Spawn();
-  if (_currentArrow) {
-    _currentArrow->Rigidbody->SetKinematic(true);
-    _currentArrow->Owner().SetActive(false);
-  }
-
+  SpawnArrow();
   Screen().SetInspectLocationButtonActive(true);
   if (_hasPrevShot && _prevTrajectory) _prevTrajectory->SetActive(true);
+}
+
+void ShootingSystem::SpawnArrow() {
+  _hitBody = nullptr;
+  _settlingTimer = 0;
+  _currentArrow = _arrowSpawner.Spawn();
+  if (!_currentArrow) return;
+  _currentArrow->Rigidbody->SetKinematic(true);
+  _currentArrow->Owner().SetActive(false);  // the one that the player sees on the string is part of the skeleton
 }
 
 void ShootingSystem::Shoot() {

@@ -65,11 +65,14 @@ class ShootingSystem : public IShootingSystem {
   Engine::Vec2 ToWorldOffset(Engine::Vec2 pointerPosition) const;
   void LookAtShootDirection(Engine::Vec2 pointerPosition);
   void ShowDirection();
+  void DrawTrajectory();
+  void SetPrevTrajectory();
   void SetPath(TrajectoryView& path) const;
   void RotatePlayerSkeletonToAim();
   void HideAim();
 
   // The shot.
+  void SpawnArrow();
   void Shoot();
   void Prepare(ArrowView& arrow, const ShotBuffs& buffs);
   void ShootExtraArrow(const ShotBuffs& buffs, int volley, int place);

@@ -34,7 +34,7 @@ void ShootingSystem::Aiming(Vec2 pointerPosition) {
   }
 
   ShowDirection();
-  SetPath(*_trajectory);
+  DrawTrajectory();
   RotatePlayerSkeletonToAim();
   _trajectory->SetActive(true);
   Screen().ShootingPanel->SetActive(true);
@@ -44,12 +44,11 @@ void ShootingSystem::StopAiming() {
   const bool shoots = _aimState == AimState::Aiming && _canShoot && _currentArrow;
   HideAim();
   if (shoots) {
-    _hasPrevShot = true;
-    SetPath(*_prevTrajectory);
+    SetPrevTrajectory();
     _prevTrajectory->SetActive(false);
     Shoot();
   } else if (_aimState >= AimState::Pressed) {
-    _gameCameraManager.SetDefaultOrthoSize();
+    _gameCameraManager.SetDefaultOrthoSize();  // even a pull too short to aim has widened the lens
   }
   LowerBow(shoots);
 
@@ -114,6 +113,13 @@ void ShootingSystem::ShowDirection() {
   panel.SetAngle(Engine::AngleOf(_shootDirection));
   panel.PanelTransform->SetPosition(_mainCamera.Camera()->WorldToScreen(arrow.Position()) +
                                     _shootingConfig.ShootPanelDeltaPosition);
+}
+
+void ShootingSystem::DrawTrajectory() { SetPath(*_trajectory); }
+
+void ShootingSystem::SetPrevTrajectory() {
+  _hasPrevShot = true;
+  SetPath(*_prevTrajectory);
 }
 
 void ShootingSystem::SetPath(TrajectoryView& path) const {

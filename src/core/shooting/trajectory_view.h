@@ -27,6 +27,7 @@ class TrajectoryView : public Engine::Component {
   void LateUpdate(float) override;
 
   bool IsActive() const { return _isActive; }
+  /// Showing it places the dots.
   void SetActive(bool value);
   /// Whether it redraws itself every frame while it shows.
   void SetNeedAnimation(bool value) { _needAnimation = value; }
@@ -38,9 +39,10 @@ class TrajectoryView : public Engine::Component {
   void SetColor(Engine::Color color);
   /// The dots shrink towards the last scale, and stop one step short of it.
   void SetDotScales(float firstTrajectoryDotScale, float lastTrajectoryDotScale);
-  void RefreshSteps();
 
  private:
+  void RefreshSteps();
+
   bool _isActive = false;
   bool _needAnimation = false;
   Engine::Vec2 _startPosition{0}, _targetPosition{0};

@@ -30,6 +30,28 @@ TEST(BattleCamera, FollowsTheArrowSmoothlyAndKeepsItOnTheNarrowestScreen) {
   }
 }
 
+TEST(BattleCamera, AWaveIsPreviewedBeforeTheTurnAndEachEnemyIsWatchedInHis) {
+  auto game = BattleGame::InRun({.Waves = {{.Enemies = {{"goblin", 20}, {"goblin", 35}}}}, .WaitsForTurn = false});
+  const auto looksAtEnemy = [&](std::size_t index) {
+    const auto isSeen = [&] {
+      return std::abs(CameraOf(game).Owner().Position().x - game.Enemies().at(index).Feet.x) < 0.5f;
+    };
+    return game.WaitUntil([&] { return isSeen() || game.CanShoot(); }) && isSeen();
+  };
+  EXPECT_TRUE(looksAtEnemy(1));
+  ASSERT_TRUE(game.WaitForTurn());
+
+  game.Shoot({200, 1});
+  EXPECT_TRUE(looksAtEnemy(0));
+  EXPECT_TRUE(looksAtEnemy(1));
+  ASSERT_TRUE(game.WaitForTurn());
+  game.Wait(1);
+  const auto& config = *game.Services().Config.GameCameraConfig;
+  const Vec2 home = game.ArrowPoint() + config.DeltaPosition + config.PlayerExtraDeltaPosition;
+  EXPECT_LT(glm::distance(CameraOf(game).Owner().Position(), home), 0.05f);
+  EXPECT_EQ(CameraOf(game).OrthoSize, config.OrthoSize);
+}
+
 TEST(BattleCamera, AnInspectionPansLevelToTheFurthestEnemyAndBackWithNoJump) {
   auto game = BattleGame::InRun({.Waves = {{.Enemies = {{"goblin", 30}, {"goblin", 15}}}}});
   game.Wait(1);

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "core/characters/hit_data.h"
+#include "core/enemies/enemy_view.h"
 #include "core/game_loop/game_screen.h"
+#include "core/players/player_view.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "meta/settings/settings_screen.h"
 #include "support/battle_game.h"
 
 namespace Testing {
@@ -30,6 +36,17 @@ void LeaveShop(BattleGame& game) {
 void Abandon(BattleGame& game) {
   game.TapButton("SettingsButton");
   game.TapButton("AbandonRunButton");
+}
+
+/// With no taps, during which the shop or the result could take the place of the settings.
+void AbandonAtOnce(BattleGame& game) {
+  game.Services().Screens.GetScreen<Meta::Settings::SettingsScreen>()->OnAbandonRunButtonClick.Raise();
+}
+
+void KillHero(BattleGame& game) { game.Services().PlayerSpawner.PlayerView()->TakeHit({.Damage = 1'000'000}); }
+
+void KillFirstEnemy(BattleGame& game) {
+  game.Services().Enemies.EnemiesData().at(0).View->EnemyPhysicView->TakeHit({.Damage = 1'000'000}, {0, 0});
 }
 
 TEST(Run, IsWonThroughThePointerAloneAndPaysItsRewardsOnce) {
@@ -93,6 +110,67 @@ TEST(Run, IsLostRestartedAndLostAgain) {
   EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
+TEST(Run, IsLostWhenTheHeroFallsTogetherWithTheLastEnemy) {
+  for (const std::size_t waveCount : {1, 2}) {
+    for (const bool heroFallsFirst : {true, false}) {
+      auto game = BattleGame::InRun({.Waves = std::vector<WaveRow>(waveCount)});
+      if (heroFallsFirst) KillHero(game);
+      KillFirstEnemy(game);
+      if (!heroFallsFirst) KillHero(game);
+      game.Wait(6);
+
+      EXPECT_THAT(game.Screens(), ElementsAre("GameEndScreen"));
+      EXPECT_TRUE(game.FindButton("LoseRestartLocationButton"));
+      EXPECT_EQ(game.Services().CoreGameCurrency.GetAmount(), 0);
+      EXPECT_EQ(game.Data<MetaStorageData>().LastOpenedLocationId, 0);
+    }
+  }
+}
+
+TEST(Run, BanksWhatItsResultShowedWhateverDiesBehindIt) {
+  auto game = BattleGame::InRun(
+      {.Waves = {{.Enemies = {{"goblin", 20}, {"goblin", 23}, {"goblin", 26}}}},
+       .Game = {.Patches = {{"configs/enemies/goblin",
+                             R"({"_enemyLevelConfigsData": [{"_health": 1, "_softReward": 70}]})"}}}});
+  KillFirstEnemy(game);
+  KillHero(game);
+  game.Wait(2);
+  ASSERT_TRUE(game.Shows("70"));
+  KillFirstEnemy(game);
+  game.TapButton("LoseRestartLocationButton");
+  EXPECT_EQ(game.Saved<MetaStorageData>().SoftCurrencyAmount, 70);
+
+  ASSERT_TRUE(game.WaitForTurn());
+  Abandon(game);
+  EXPECT_EQ(game.Saved<MetaStorageData>().SoftCurrencyAmount, 70);
+}
+
+TEST(Run, TheBannerChangesBehindOpenSettings) {
+  auto game = BattleGame::InRun({.Waves = {{}, {}, {}}});
+  KillFirstEnemy(game);
+  ASSERT_TRUE(game.WaitUntil([&] { return game.TopScreen() == "ChooseBuffScreen"; }));
+  Press(game, "CloseButton");
+  game.TapButton("SettingsButton");
+  ASSERT_TRUE(game.Shows("Wave 1/3"));
+
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("Wave 2/3"); }));
+  EXPECT_THAT(game.Screens(), ElementsAre("GameScreen", "SettingsScreen"));
+}
+
+TEST(Run, LeftInMidAimShowsNoAimInTheNext) {
+  auto game = BattleGame::InRun();
+  game.Draw({30.5f, 1});
+  AbandonAtOnce(game);
+  game.Services().GameLoop.StartGame(0, 0, 0);
+  ASSERT_TRUE(game.WaitForTurn());
+
+  EXPECT_FALSE(
+      game.Services().Screens.GetScreen<Core::GameLoop::GameScreen>()->ShootingPanel->PanelTransform->IsActive());
+  EXPECT_EQ(game.Services().MainCamera.Camera()->OrthoSize, game.Services().Config.GameCameraConfig->OrthoSize);
+  game.Up();
+  EXPECT_THAT(game.Arrows(), IsEmpty());
+}
+
 /// Plays two busy waves, and stops after that many seconds wherever the run then is. False if it ended first.
 bool PlayFor(BattleGame& game, float seconds) {
   game.Data<GameLoopStorageData>().BoughtBuffs = {{Core::Buffs::BuffType::MultiShot, 1},
@@ -116,6 +194,11 @@ BattleGame BusyRun() {
                             .WaitsForTurn = false});
 }
 
+std::ptrdiff_t LoopsPlaying() {
+  return std::ranges::count_if(Engine::Scenes::FindAll<Engine::AudioSource>(),
+                               [](const auto* source) { return source->Loop && source->IsPlaying(); });
+}
+
 TEST(Run, AbandonedAtAnyMomentLeavesNothingBehind) {
   auto game = BusyRun();
   Abandon(game);
@@ -130,7 +213,7 @@ TEST(Run, AbandonedAtAnyMomentLeavesNothingBehind) {
   float moment = 0;
   for (; PlayFor(game, moment); moment += 0.45f) {
     SCOPED_TRACE(moment);
-    Abandon(game);
+    AbandonAtOnce(game);
     game.Step();
     EXPECT_EQ(Engine::Time::Scale(), 1);
     EXPECT_EQ(game.Services().MainCamera.Camera()->OrthoSize, game.Services().Config.GameCameraConfig->OrthoSize);
@@ -144,6 +227,7 @@ TEST(Run, AbandonedAtAnyMomentLeavesNothingBehind) {
     game.Wait(3);
     EXPECT_THAT(game.Screens(), ElementsAre("JourneyScreen"));
     EXPECT_THAT(game.Journal, IsEmpty());
+    EXPECT_EQ(LoopsPlaying(), 1) << "only the music goes on";
     EXPECT_EQ(game.Services().SoftCurrency.GetAmount(), coins);
     EXPECT_EQ(game.Services().CoreGameCurrency.GetAmount(), 0);
     ASSERT_EQ(game.App().Live().Tweens, inMenu.Tweens);

@@ -8,6 +8,9 @@ namespace Testing {
 namespace {
 
 using Core::Players::PlayerType;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 const std::string Levels = R"({"_playerLevelConfigsData": [
   {"_damage": 10, "_health": 100, "_defense": 12}, {"_damage": 15, "_health": 120, "_defense": 4}]})";
@@ -62,6 +65,21 @@ TEST(Hero, DefenseSoftensAHitAndHealingStopsAtFullHealth) {
   game.Step();
   EXPECT_EQ(game.Hero().Health, 100);
   EXPECT_TRUE(game.Shows("57"));
+}
+
+TEST(Hero, AnArrowInHimSoundsLikeAHitAndNotLikeAMiss) {
+  auto game = BattleGame::InRun({.Waves = {{.Enemies = {{"bones", 12}}}},
+                                 .Health = 9999,
+                                 .Game = {.Patches = {{"configs/enemies/bones", R"({"_missChance": 0})"}}}});
+  game.Shoot({-45, 1});
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Arrows().empty(); }));
+  game.Journal.clear();
+  ASSERT_TRUE(game.WaitForTurn());
+
+  ASSERT_LT(game.Hero().Health, 9999);
+  const std::vector<std::string> heard = game.Reported(Engine::JournalKind::Sound);
+  EXPECT_THAT(heard, Contains(HasSubstr("arrow_hit_body")));
+  EXPECT_THAT(heard, Not(Contains(HasSubstr("arrow_hit_ground"))));
 }
 
 TEST(Hero, OnceDeadNoTapOrHealOrHitMovesHim) {

@@ -1,17 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "core/characters/character_bone_view.h"
+#include "core/enemies/enemy_view.h"
 #include "core/players/player_view.h"
 #include "core/shooting/arrow_view.h"
 #include "core/shooting/trajectory_view.h"
+#include "core/terrains/terrain_view.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "support/battle_game.h"
 
 namespace Testing {
 namespace {
 
-using Core::Characters::CharacterBoneType;
 using Engine::Vec2;
+using testing::AnyOf;
 using testing::IsEmpty;
 
 float DistanceToPath(Vec2 point, const std::vector<Vec2>& path) {
@@ -24,22 +27,47 @@ float DistanceToPath(Vec2 point, const std::vector<Vec2>& path) {
   return least;
 }
 
-/// Seen from the tower, a goblin's own tunic hangs in front of the middle of his legs.
-const std::string ShortTunic = R"({"children": {"Body": {"children": {"Skeleton": {"children": {"Torso": {"components":
-  {"PolygonCollider": {"points": [[-0.3, 0.8], [-0.5, 0.1], [0.4, 0.1], [0.3, 0.8]]}}}}}}}}})";
+/// One enemy who stands still and outlasts every shot.
+BattleGame AgainstDummy(const EnemyRow& enemy, int fps = 60) {
+  return BattleGame::InRun(
+      {.Waves = {{.Enemies = {enemy}}},
+       .Health = 9999,
+       .Damage = 1,
+       .Game = {.Patches = {{"configs/enemies/" + enemy.Name, R"({"_moveDistance": 0})"}}, .Fps = fps}});
+}
+
+/// Shoots at the middle of a hit zone, and names the bone that the arrow sticks in.
+std::string_view BoneHit(BattleGame& game, Vec2 EnemyState::*zone) {
+  game.ShootAt(game.Enemies().at(0).*zone);
+  const auto arrow = game.Arrows().at(0);
+  EXPECT_TRUE(game.WaitForTurn());
+  const auto* bone = arrow->Owner().GetInParents<Core::Characters::CharacterBoneView>();
+  return Engine::EnumName(bone ? bone->BoneType : Core::Characters::CharacterBoneType::None);
+}
+
+/// Seen from the tower, a belly or a hem may hang in front of the legs, and a mammoth's trunk in front of his chest.
+void ExpectEachBoneToBeHit(BattleGame& game, bool hasTrunk = false) {
+  EXPECT_EQ(BoneHit(game, &EnemyState::Head), "Head");
+  EXPECT_THAT(BoneHit(game, &EnemyState::Torso), AnyOf("Torso", hasTrunk ? "Head" : "Torso"));
+  EXPECT_THAT(BoneHit(game, &EnemyState::Legs), AnyOf("Leg", "Torso"));
+
+  // To a level shot both are in the clear, so he is lifted to where the flight is at its highest.
+  const auto levelHit = [&](Vec2 EnemyState::*zone) {
+    Engine::Object& body = game.Services().Enemies.EnemiesData().at(0).View->Body();
+    body.SetPosition(body.Position() - game.Enemies().at(0).*zone + game.ArrowPoint() + Vec2(25, 6));
+    game.Step();
+    return BoneHit(game, zone);
+  };
+  EXPECT_EQ(levelHit(&EnemyState::Torso), "Torso");
+  EXPECT_EQ(levelHit(&EnemyState::Legs), "Leg");
+}
 
 /// Frames a second, and the default time scale.
 class ShotAtAnyPace : public testing::TestWithParam<std::tuple<int, int>> {
  protected:
   void SetUp() override { _game.Services().GameLoop.SetDefaultTimeScale(static_cast<float>(std::get<1>(GetParam()))); }
 
-  BattleGame _game = BattleGame::InRun({
-      .Waves = {{.Enemies = {{"goblin", 28}}}},
-      .Damage = 1,
-      .Game = {.Patches = {{"configs/enemies/goblin", R"({"_moveDistance": 0})"},
-                           {"templates/enemies/goblin", ShortTunic}},
-               .Fps = std::get<0>(GetParam())},
-  });
+  BattleGame _game = AgainstDummy({"goblin", 28}, std::get<0>(GetParam()));
 };
 
 INSTANTIATE_TEST_SUITE_P(Shooting, ShotAtAnyPace,
@@ -59,18 +87,54 @@ TEST_P(ShotAtAnyPace, FliesThroughEveryDot) {
   }
 }
 
-TEST_P(ShotAtAnyPace, HitsTheBoneThatItIsAimedAt) {
-  const std::pair<Vec2 EnemyState::*, CharacterBoneType> bones[] = {{&EnemyState::Head, CharacterBoneType::Head},
-                                                                    {&EnemyState::Torso, CharacterBoneType::Torso},
-                                                                    {&EnemyState::Legs, CharacterBoneType::Leg}};
-  for (const auto& bone : bones) {
-    _game.ShootAt(_game.Enemies().at(0).*bone.first);
-    const auto arrow = _game.Arrows().at(0);
-    ASSERT_TRUE(_game.WaitForTurn());
+TEST_P(ShotAtAnyPace, HitsTheBoneThatItIsAimedAt) { ExpectEachBoneToBeHit(_game); }
 
-    const auto* hit = arrow->Owner().GetInParents<Core::Characters::CharacterBoneView>();
-    ASSERT_NE(hit, nullptr);
-    EXPECT_EQ(Engine::EnumName(hit->BoneType), Engine::EnumName(bone.second));
+TEST(Shooting, HitsTheBoneThatItIsAimedAtOnEveryKindOfEnemy) {
+  std::vector<std::string> kinds;
+  {
+    const TestGame game;
+    for (const auto* kind : game.Services().Config.EnemiesConfig->EnemyConfigs) kinds.push_back(kind->SkinName);
+  }
+  for (const std::string& kind : kinds) {
+    SCOPED_TRACE(kind);
+    auto game = AgainstDummy({kind, 28});
+    ExpectEachBoneToBeHit(game, kind.starts_with("mammoth"));
+  }
+}
+
+TEST(Shooting, TheTurnWaitsForWhatTheArrowStuckInButNotForEver) {
+  struct Case {
+    Vec2 Velocity;
+    float Spin, Seconds;
+  };
+  for (const Case& board : {Case{{0, 0}, 0, 1}, Case{{0, 0}, -30, 1}, Case{{0, 0}, 30, 11}, Case{{0, 1}, 0, 11}}) {
+    auto game = BattleGame::InRun({.Game = {.Patches = {{"configs/shooting_config", R"({"_cameraResetTime": 1})"}}}});
+    const auto target = game.Make(R"({"layer": "Ground", "position": [10, 8], "components":
+      {"Rigidbody": {"kinematic": true}, "CircleCollider": {"radius": 1}}})");
+    bool hasEnded = false;
+    game.Services().Shooting.OnTurnEnded.Add(target, [&] { hasEnded = true; });
+    game.ShootAt(target->Position());
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Arrows().empty(); }));
+
+    target->Get<Engine::Rigidbody>()->SetVelocity(board.Velocity);
+    target->Get<Engine::Rigidbody>()->SetAngularVelocity(board.Spin);
+    const double landing = Engine::Time::Now();
+    ASSERT_TRUE(game.WaitUntil([&] { return hasEnded; }));
+    EXPECT_NEAR(Engine::Time::Now() - landing, board.Seconds, 0.1) << board.Spin;
+  }
+}
+
+TEST(Shooting, TheRestOfAShotThatWasCutShortDoesNotCountInTheNextLevel) {
+  auto game = BattleGame::InRun({.Game = {.Patches = {{"configs/shooting_config", R"({"_cameraResetTime": 1})"}}}});
+  auto& shooting = game.Services().Shooting;
+  shooting.OnTurnEnded.Add(&shooting, [] { ADD_FAILURE() << "the turn ended early"; });
+  for (int level = 0; level < 2; ++level) {
+    game.Shoot({-45, 1});
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Arrows().empty(); }));
+    game.Wait(0.8f);
+    shooting.Clear();
+    shooting.Initialize();
+    shooting.StartTurn();
   }
 }
 
@@ -126,6 +190,19 @@ TEST(Shooting, ThePanelShowsTheAimAndThePathStaysForTheNextTurn) {
   EXPECT_EQ(previous.TrajectorySteps.back()->Transform->Position(), lastDot);
 }
 
+TEST(Shooting, ThePanelReadsWholeAnglesExactly) {
+  auto game = BattleGame::InRun();
+  const Vec2 press{700, 1500};
+  const std::pair<Vec2, std::string> pulls[] = {
+      {{0, -500}, "90"}, {{500, 0}, "180"}, {{0, 500}, "-90"}, {{-400, -400}, "45"}};
+  game.Down(press);
+  for (const auto& pull : pulls) {
+    game.Move(press + pull.first);
+    game.Move(press + pull.first);
+    EXPECT_THAT(game.Texts(), testing::Contains(testing::Field(&VisibleText::Text, pull.second)));
+  }
+}
+
 TEST(Shooting, AFingerThatRestsOnTheScreenUntilTheTurnComesDoesNotShoot) {
   auto game = BattleGame::InRun({.WaitsForTurn = false});
   game.Down({900, 1900});
@@ -160,7 +237,8 @@ TEST(Shooting, AnArrowThatLiesFlatIsTiltedIntoTheGround) {
       BattleGame::InRun({.Game = {.Patches = {{"configs/shooting_config", R"({"_arrowInGroundMinAngle": 45})"}}}});
   const auto& config = *game.Services().Config.ShootingConfig;
   for (const Vec2 angles : {Vec2(350, 305), Vec2(190, 235), Vec2(170, 215), Vec2(10, 10), Vec2(300, 300)}) {
-    const auto arrow = game.Services().ArrowSpawner.Spawn();  // the hero and his bow hang under the terrain
+    const auto arrow = game.Services().ArrowSpawner.Spawn();
+    arrow->Owner().SetParent(&Engine::Scenes::FindAll<Core::Terrains::TerrainView>().at(0)->Owner());
     arrow->Owner().SetLocalRotation(angles.x);
     arrow->Settle(config);
     game.Wait(config.ArrowHitAnimationDuration + 0.1f);
