@@ -53,7 +53,8 @@ class EnemyTurn : public EnemyTest {
     int hits = 0;
     _game->Services().PlayerSpawner.PlayerView()->OnTakeHit.Add(&_listener, [&](const auto&) { ++hits; });
     for (int shot = 0; shot < Shots; ++shot) {
-      View().Body().SetPosition({Engine::Lerp(Nearest, Data().AttackDistance, shot / (Shots - 1.0f)), 0});
+      View().Body().SetPosition(
+          {Engine::Lerp(Nearest, Data().AttackDistance, static_cast<float>(shot) / (Shots - 1)), 0});
       Data().MissInRow = 0;
       PlayTurn();
     }
