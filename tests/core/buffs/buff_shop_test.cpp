@@ -142,6 +142,9 @@ TEST(BuffShop, LeavingTheRunDuringTheAnimationStartsNoLevel) {
 
   EXPECT_EQ(shop.CloseCount, 0);
   EXPECT_THAT(shop.Data<GameLoopStorageData>().BoughtBuffs, IsEmpty());
+  const auto* screen = shop.Services().Screens.GetScreen<ChooseBuffScreen>();
+  EXPECT_FALSE(screen->BuyEffectContainer->GetInChildren<Engine::ParticleSystem>()->PlayOnAwake)
+      << "or the next run's shop would open with the sparkle of this purchase";
 }
 
 TEST(BuffShop, EveryCardsTextFitsOnTheNarrowestScreen) {
