@@ -3,11 +3,28 @@
 #include <cstdlib>
 #include <system_error>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/assets/asset_store.h"
 #include "engine/platform/display.h"
 #include "engine/platform/window.h"
 
 namespace Testing {
+namespace {
+
+/// Once the OpenGL driver is unloaded, all that its globals held looks leaked. So under the sanitizer it stays.
+void KeepLibrariesLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+  for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+    dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+#endif
+}
+
+}  // namespace
 
 TemporaryFolder::TemporaryFolder() {
   std::string name = (std::filesystem::temp_directory_path() / "quiverhold-XXXXXX").string();
@@ -92,7 +109,10 @@ Engine::Ref<Engine::Object> Headless::Make(const std::string& json, Engine::Obje
 }
 
 Engine::Display& Headless::Display() {
-  if (!_display) _display = std::make_unique<Engine::Display>(Engine::Display::Mode::Still, "", _options.Size);
+  if (!_display) {
+    _display = std::make_unique<Engine::Display>(Engine::Display::Mode::Still, "", _options.Size);
+    KeepLibrariesLoaded();
+  }
   return *_display;
 }
 
