@@ -56,7 +56,8 @@ TEST_F(Assets, EveryEnumMemberHasItsRow) {
   ExpectRows(Settings.SoundsOptionsConfig, &Meta::Sounds::SoundsOptionsConfig::GetSoundOptionsConfigData);
   ExpectRows(Settings.EffectsConfig, &Effects::EffectsConfig::GetEffectConfigData);
   ExpectRows(Settings.CharacterStatusesConfig,
-             &CharacterStatuses::CharacterStatusesConfig::GetCharacterStatusConfigData, {CharacterStatuses::CharacterStatusType::Shield});  // nothing sets it
+             &CharacterStatuses::CharacterStatusesConfig::GetCharacterStatusConfigData,
+             {CharacterStatuses::CharacterStatusType::Shield});  // nothing sets it
   ExpectRows(Settings.DamageTextConfig, &DamageTexts::DamageTextConfig::GetDamageTextConfigData);
   ExpectRows(Settings.CharactersConfig, &Characters::CharactersConfig::GetCharacterAnimationConfigData);
   ExpectRows(Settings.BuffsConfig, &Buffs::BuffsConfig::GetBuffRarityConfigData);
@@ -67,8 +68,10 @@ TEST_F(Assets, EveryEnumMemberHasItsRow) {
   ExpectRows(Settings.GameLoopConfig, &GameLoop::GameLoopConfig::GetRewardConfig);
   ExpectRows(Settings.GameLoopConfig, &GameLoop::GameLoopConfig::GetDifficultyConfig);
   ExpectRows(Settings.GameCameraConfig, &Camera::GameCameraConfig::GetCameraShakeConfigData);
-  ExpectRows(Settings.TutorialConfig, &Meta::Tutorial::TutorialConfig::GetPointerActionConfigData, {Meta::Tutorial::PointerActionType::Idle});  // it stands still
-  ExpectRows(Settings.CurrenciesConfig, &Meta::Currencies::CurrenciesConfig::GeCurrencyConfig);
+  ExpectRows(Settings.TutorialConfig, &Meta::Tutorial::TutorialConfig::GetPointerActionConfigData,
+             {Meta::Tutorial::PointerActionType::Idle});  // it stands still
+  ExpectRows(Settings.CurrenciesConfig, &Meta::Currencies::CurrenciesConfig::GeCurrencyConfig,
+             {Meta::Currencies::CurrencyType::Hard});  // nothing pays or costs it
   ExpectRows<Buffs::BuffType>([this](Buffs::BuffType type) {
     return std::ranges::any_of(Settings.BuffsConfig->BuffConfigs,
                                [type](const Buffs::BuffConfig* buff) { return buff->BuffTypeData.BuffType == type; });

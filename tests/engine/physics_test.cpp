@@ -204,7 +204,7 @@ TEST(Physics, AFrozenAxisHoldsAndSolidBonesNeitherPushNorLiftTheirBody) {
   body.AddForce({500, 0});
 
   for (int frame = 0; frame < 120; ++frame) {
-    bone->SetLocalPosition({0, std::sin(frame * 0.3f)});
+    bone->SetLocalPosition({0, std::sin(static_cast<float>(frame) * 0.3f)});
     field.Step();
   }
 

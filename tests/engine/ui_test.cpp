@@ -92,7 +92,7 @@ TEST_F(UiTest, ADragOnARowScrollsAndGlidesToTheEndWithoutATap) {
   EXPECT_EQ(Ui::HitTest(Find("Bottom").Position()), nullptr) << "it is clipped";
 
   App.Down(middle);
-  for (const float rise : {100, 200, 300}) App.Move(middle + Vec2(0, rise));
+  for (const float rise : {100.0f, 200.0f, 300.0f}) App.Move(middle + Vec2(0, rise));
   App.Up();
   App.Wait(2);
 

@@ -107,8 +107,8 @@ bool Mixer::Voice::AddTo(Block& block) {
     if (Frame == frameCount) return false;
     const float level = Volume * (Gain + step * static_cast<float>(index));
     const std::int16_t* samples = &Recording->Samples[Frame * channels];
-    block[2 * index] += level * samples[0];
-    block[2 * index + 1] += level * samples[channels - 1];
+    block[2 * index] += level * static_cast<float>(samples[0]);
+    block[2 * index + 1] += level * static_cast<float>(samples[channels - 1]);
   }
   Gain = endGain;
   return Source != nullptr || Gain > 0;

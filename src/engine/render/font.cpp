@@ -108,7 +108,9 @@ const Font::Shape& Font::ShapeOf(char32_t letter) {
   std::vector<float> coverage(static_cast<std::size_t>(shape.Size.x) * shape.Size.y);
   for (std::ptrdiff_t y = 0; y < rows; ++y) {
     const auto* row = static_cast<const Uint8*>(surface->pixels) + (y + firstRow) * surface->pitch;
-    for (int x = 0; x < surface->w; ++x) coverage[(y + Margin) * shape.Size.x + x + Margin] = row[x] / 255.0f;
+    for (int x = 0; x < surface->w; ++x) {
+      coverage[(y + Margin) * shape.Size.x + x + Margin] = static_cast<float>(row[x]) / 255;
+    }
   }
   const std::vector<float> toInside = SquaredDistances(coverage, shape.Size);
   for (float& share : coverage) share = 1 - share;

@@ -19,8 +19,8 @@ constexpr float SmallestText = 8, LargestText = 400;
 // In logical pixels, so that the same art counts as large in a window of any size.
 constexpr float LargeArea = 900 * 900;
 constexpr float PreviewArea = 360 * 360;
-constexpr float LargeArtBudget = 12 * 1440 * 3120;
-constexpr float SmallArtBudget = 30 * 1440 * 3120;
+constexpr float LargeArtBudget = 12.0f * 1440 * 3120;
+constexpr float SmallArtBudget = 30.0f * 1440 * 3120;
 
 float AreaOf(Vec2 size) { return size.x * size.y; }
 
@@ -112,7 +112,7 @@ float TextureCache::WarmDensity(const SpriteAsset& sprite) const {
 
 bool TextureCache::IsLarge(const SpriteAsset& sprite, float density) const {
   // Most of a part's file is trimmed away.
-  return AreaOf(sprite.Size * density / _screenScale) > (sprite.IsPart ? 4 : 1) * LargeArea;
+  return AreaOf(sprite.Size * density / _screenScale) > (sprite.IsPart ? 4.0f : 1.0f) * LargeArea;
 }
 
 Atlas::Entry TextureCache::Keep(Bitmap bitmap) {

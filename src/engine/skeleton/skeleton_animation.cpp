@@ -15,7 +15,7 @@ ENGINE_COMPONENT(BoneFollower);
 
 namespace {
 
-constexpr float Never = std::numeric_limits<float>::infinity();
+constexpr float Never = std::numeric_limits<float>::max();
 /// Seconds in which a skeleton lets go of its aim, so that a bow recoils where it pointed.
 constexpr float AimFadeTime = 0.6f;
 constexpr float MaxAimAngle = 90;
@@ -188,12 +188,15 @@ SkeletonMoment SkeletonAnimation::Moment() const {
   return {_playing.Clip, _playing.Time, blends ? _playing.Age / _playing.Clip->Blend : 1};
 }
 
-void SkeletonAnimation::Pose(std::size_t boneCount) { _pose->Solve(*_skin, Moment(), _aimAngle, _aimWeight, boneCount); }
+void SkeletonAnimation::Pose(std::size_t boneCount) {
+  _pose->Solve(*_skin, Moment(), _aimAngle, _aimWeight, boneCount);
+}
 
 bool SkeletonAnimation::IsShown(std::size_t slot) const {
   if (const SkeletonClip* clip = _playing.Clip) {
     for (const SkeletonClip::SlotSwitch& change : clip->Switches) {
-      const bool isWithin = _playing.Time >= change.From && (_playing.Time < change.Until || change.Until >= clip->Duration);
+      const bool isWithin =
+          _playing.Time >= change.From && (_playing.Time < change.Until || change.Until >= clip->Duration);
       if (change.Slot == slot && isWithin) return change.IsShown;
     }
   }

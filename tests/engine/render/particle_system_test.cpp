@@ -75,7 +75,7 @@ TEST(TrailRenderer, CoversTheLastStretchOfThePathAndFadesOnceItStops) {
   arrow->Get<TrailRenderer>()->Time = 0.5f;
   arrow->Get<TrailRenderer>()->Emitting = true;
   for (int frame = 1; frame <= 60; ++frame) {
-    arrow->SetPosition({frame / 6.0f, 0});
+    arrow->SetPosition({static_cast<float>(frame) / 6, 0});
     engine.Step();
   }
   const std::vector<Vertex> ribbon = RecordingPainter::Of(*arrow).Vertices;
