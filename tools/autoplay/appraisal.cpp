@@ -15,16 +15,18 @@ using Core::Buffs::BuffType;
 using Core::Characters::CharacterData;
 using Core::Shooting::ShotBuffs;
 
+/// Killing faster counts for more than lasting longer, since an enemy who falls on his way in never strikes at all.
+constexpr float WeightOfFirepower = 1.5f;
 constexpr float HeadshotShare = 0.5f;
 /// What is left of an extra arrow's damage, after those that miss or strike a corpse.
 constexpr float ExtraArrowShare = 0.7f;
 /// How many more enemies a blast catches for each unit of its range.
-constexpr float FoesInBlast = 0.15f;
+constexpr float FoesInBlast = 0.25f;
 /// What the first target pierced adds; each further one adds less.
-constexpr float PierceGain = 0.25f;
+constexpr float PierceGain = 0.3f;
 /// How many hits the hero is healed by before a run is decided.
 constexpr float HitsToLeech = 12;
-constexpr float GainOfATrap = 0.05f;
+constexpr float GainOfATrap = 0.07f;
 
 float Firepower(const CharacterData& hero, const ShotBuffs& buffs) {
   const float critShare = HeadshotShare + (1 - HeadshotShare) * std::min(1.0f, hero.CritChance + buffs.CritChance);
@@ -74,7 +76,7 @@ CharacterData HeroAt(const Core::Players::PlayerConfig& hero, int level, const M
 
 float StrengthOf(const CharacterData& hero, const std::vector<const BuffConfig*>& buffs, float blow) {
   const ShotBuffs shot(buffs);
-  return Firepower(hero, shot) * Endurance(hero, shot, blow);
+  return std::pow(Firepower(hero, shot), WeightOfFirepower) * Endurance(hero, shot, blow);
 }
 
 float GainFrom(const BuffConfig& card, CharacterData hero, std::vector<const BuffConfig*> buffs, float blow) {

@@ -20,7 +20,7 @@ constexpr float ReadingTime = 4;
 
 constexpr int LongestRun = 400;  // turns
 /// The gain that a gem is expected to bring in a later shop, if it is not spent in this one.
-constexpr float WorthOfAGem = 0.003f;
+constexpr float WorthOfAGem = 0.0035f;
 /// Offers that promise less than this are re-drawn, if enough would be left to buy something.
 constexpr float PoorAppeal = 0.05f;
 constexpr int UsefulPurse = 50;

@@ -1,0 +1,211 @@
+// What must hold of the shipped locations, however their numbers are tuned. `autoplay campaign` measures the rest.
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/enemies/enemy_view.h"
+#include "core/game_loop/configs.h"
+#include "core/traps/configs.h"
+#include "engine/physics/physics.h"
+#include "support/battle_game.h"
+
+namespace Testing {
+namespace {
+
+using Core::GameLoop::LocationConfig;
+using Core::Traps::TrapType;
+using Engine::Vec2;
+
+constexpr int LocationCount = 6;
+
+std::string NameOf(const Engine::Config& config) { return std::filesystem::path(config.AssetPath()).stem(); }
+
+template <class Enum>
+void ExpectAllOf(const std::set<Enum>& found) {
+  for (std::size_t value = 1; value < Engine::EnumNames<Enum>.size(); ++value) {
+    EXPECT_TRUE(found.contains(static_cast<Enum>(value))) << Engine::EnumNames<Enum>[value] << " is missing";
+  }
+}
+
+TEST(JourneyContent, EveryKindTurnsUpAndEveryLocationBringsANewEnemyAndEndsWithItsBoss) {
+  const TestGame game;
+  const App::GameSettingsConfig& config = game.Services().Config;
+  std::set<Core::Enemies::EnemyType> enemies;
+  std::set<TrapType> traps;
+  std::set<Core::Players::PlayerType> heroes;
+  ASSERT_EQ(config.GameLoopConfig->LocationConfigs.size(), LocationCount);
+  for (const LocationConfig* location : config.GameLoopConfig->LocationConfigs) {
+    SCOPED_TRACE(NameOf(*location));
+    const std::size_t knownBefore = enemies.size();
+    for (const auto& [wave] : location->LevelConfigsData) {
+      for (const auto& row : wave.EnemyWaveConfigsData) enemies.insert(row.EnemyConfig->EnemyType);
+      for (const auto& row : wave.TrapWaveConfigsData) traps.insert(row.TrapConfig->TrapType);
+    }
+    for (const auto& row : location->CardRewardsConfig->LocationCardRewardConfigsData) {
+      if (row.Weight > 0) heroes.insert(row.PlayerConfig->PlayerType);
+    }
+    EXPECT_GT(enemies.size(), knownBefore + 1) << "a boss alone is not enough";
+    const auto& boss = location->LevelConfigsData.back().WaveConfigData.EnemyWaveConfigsData.front();
+    EXPECT_TRUE(boss.IsBoss);
+    EXPECT_EQ(boss.EnemyConfig->EnemyType, location->BossType);
+  }
+
+  std::set<Core::Buffs::BuffType> buffs;
+  for (const auto* card : config.BuffsConfig->BuffConfigs) buffs.insert(card->BuffTypeData.BuffType);
+  std::set<Meta::Upgrades::UpgradeType> upgrades;
+  for (const auto* link : config.UpgradesConfig->UpgradeConfigs) upgrades.insert(link->UpgradeType);
+  ExpectAllOf(enemies);
+  ExpectAllOf(traps);
+  ExpectAllOf(heroes);
+  ExpectAllOf(buffs);
+  ExpectAllOf(upgrades);
+}
+
+/// One location, copied out of its config so that each of its waves can be played in a game of its own.
+class ShippedLocation : public testing::TestWithParam<int> {
+ protected:
+  static constexpr int Tutorial = -1;
+
+  ShippedLocation() {
+    const TestGame game;
+    const App::GameSettingsConfig& config = game.Services().Config;
+    const LocationConfig& location = GetParam() == Tutorial ? *config.GameLoopConfig->TutorialLocationConfig
+                                                            : *config.GameLoopConfig->LocationConfigs.at(GetParam());
+    _name = NameOf(location);
+    for (const auto& [wave] : location.LevelConfigsData) {
+      WaveRow& copy = Waves.emplace_back(WaveRow{.Enemies = {}});
+      for (const auto& row : wave.EnemyWaveConfigsData) {
+        copy.Enemies.push_back({NameOf(*row.EnemyConfig), row.PositionX, row.EnemyLevel, row.IsBoss});
+      }
+      for (const auto& row : wave.TrapWaveConfigsData) {
+        copy.Traps.push_back({NameOf(*row.TrapConfig), row.PositionX, row.Level});
+      }
+    }
+
+    // Nobody gets past the third location without upgrades; this is a third of what the bot has bought by then.
+    const int upgrades = 5 * std::max(0, GetParam() - 2);
+    for (const auto* hero : config.PlayersConfig->PlayerConfigs) {
+      WeakestArrow = std::min(WeakestArrow, hero->GetLevelConfigData(1)->Damage);
+    }
+    WeakestArrow += config.UpgradesConfig->GetBoughtTypedUpgradeIntValue(upgrades, Meta::Upgrades::UpgradeType::Attack);
+  }
+
+  /// On the location's own ground. The hero cannot fall, and his arrows pass through all and barely scratch.
+  BattleGame Play(const WaveRow& wave) const {
+    const std::string ground = fmt::format(R"({{"_terrainConfig": "configs/terrains/{}"}})", _name);
+    return BattleGame::InRun({.Waves = {wave, {}},
+                              .Health = 1'000'000,
+                              .Damage = 1,
+                              .Game = {.Patches = {{"configs/locations/fixture", ground},
+                                                   {"configs/players/hero_1", R"({"_hitThroughCount": 9})"}},
+                                       .Fps = 20}});
+  }
+
+  std::string Place(const WaveRow& wave) const { return fmt::format("{}, wave {}", _name, &wave - Waves.data() + 1); }
+
+  std::vector<WaveRow> Waves;
+  int WeakestArrow = INT_MAX;
+
+ private:
+  std::string _name;
+};
+
+INSTANTIATE_TEST_SUITE_P(Journey, ShippedLocation, testing::Range(-1, LocationCount));
+
+void WasteTurn(BattleGame& game) {
+  game.Shoot({-120, 0.5f});
+  game.WaitForTurn();
+}
+
+/// Whether the flat shot at a point, with some power to spare, gets there above the ground.
+bool IsInReach(const BattleGame& game, Vec2 target) {
+  constexpr float Power = 0.9f;
+  const std::optional<Aim> aim = game.SolveAim(target, Arc::Low, Power);
+  if (!aim) return false;
+  const Vec2 velocity = Engine::DirectionOf(aim->Angle) * Power * game.Services().Config.ShootingConfig->MaxShootPower;
+  for (float time = 0;; time += 0.02f) {
+    const Vec2 place = game.ArrowPoint() + velocity * time + Engine::Physics::Gravity() * (time * time / 2);
+    if (place.x >= target.x) return true;
+    if (Engine::Physics::Raycast(place, {0, -1}, 100, "Ground").empty()) return false;
+  }
+}
+
+TEST_P(ShippedLocation, EveryEnemyCanBeHitAndHurtFromTheStartAndGetsToHitTheHero) {
+  constexpr int MostTurns = 16;
+  for (const WaveRow& wave : Waves) {
+    SCOPED_TRACE(Place(wave));
+    std::set<const Core::Enemies::EnemyView*> strikers;
+    const Core::Enemies::EnemyView* mover = nullptr;
+    BattleGame game = Play({.Enemies = wave.Enemies});
+    for (const EnemyState& enemy : game.Enemies()) EXPECT_TRUE(IsInReach(game, enemy.Torso)) << enemy.Type;
+    auto& enemies = game.Services().Enemies;
+    for (const auto& enemy : enemies.EnemiesData()) EXPECT_GT(enemy.Data->DamageTaken(WeakestArrow), 0);
+
+    enemies.OnEnemyGetTurn.Add(&enemies, [&](auto& own) { mover = own.template GetInParents<Core::Enemies::EnemyView>(); });
+    game.Services().Player.OnPlayerTakeHit.Add(&enemies, [&](bool) { strikers.insert(mover); });
+    for (int turn = 0; turn < MostTurns && strikers.size() < wave.Enemies.size(); ++turn) WasteTurn(game);
+
+    EXPECT_EQ(strikers.size(), wave.Enemies.size());
+    EXPECT_THAT(game.Errors(), testing::IsEmpty()) << "such as an archer's, who cannot shoot from where he stands";
+  }
+}
+
+int HealthOfAll(const BattleGame& game) {
+  int sum = 0;
+  for (const EnemyState& enemy : game.Enemies()) sum += enemy.Health;
+  return sum;
+}
+
+/// Shoots the only trap, and says whether it has hurt somebody or paid by the time that the enemies move.
+bool TrapPays(BattleGame& game, const std::string& kind) {
+  const std::map<std::string, float> heights{{"statue", 3}, {"spiky_sphere", 5.4f}, {"balloon", 8.2f}};
+  const int health = HealthOfAll(game);
+  const auto isHurt = [&] { return HealthOfAll(game) < health - 10; };  // more than the arrow's own scratches
+  const auto isPaid = [&] { return kind == "coin_chest" && game.Services().CoreGameCurrency.GetAmount() > 0; };
+  const auto haveMoved = std::make_shared<bool>();
+  game.Services().Enemies.OnEnemyStartMove.Add(&game.Services().Enemies, [haveMoved](auto&) { *haveMoved = true; });
+
+  game.ShootAt(game.Traps().at(0).At + Vec2(0, heights.contains(kind) ? heights.at(kind) : 0.8f));
+  return game.WaitUntil([&] { return isPaid() || (isHurt() && !*haveMoved); }, 10);
+}
+
+TEST_P(ShippedLocation, EveryTrapHurtsOrPaysWhenShotOnTheRightTurn) {
+  constexpr int LatestTurn = 7;
+  for (const WaveRow& wave : Waves) {
+    for (const TrapRow& trap : wave.Traps) {
+      bool pays = false;
+      for (int wait = 0; wait < LatestTurn && !pays; ++wait) {
+        BattleGame game = Play({.Enemies = wave.Enemies, .Traps = {trap}});
+        for (int turn = 0; turn < wait; ++turn) WasteTurn(game);
+        pays = game.CanShoot() && TrapPays(game, trap.Name);
+      }
+      EXPECT_TRUE(pays) << Place(wave) << ": the " << trap.Name << " at " << trap.X;
+    }
+  }
+}
+
+TEST_P(ShippedLocation, NothingStartsInsideAnythingElse) {
+  const auto isAloft = [](const TrapRow& trap) { return trap.Name == "balloon" || trap.Name == "spiky_sphere"; };
+  std::vector<TrapRow> standing;  // an unused trap stays for the rest of the run
+  for (const WaveRow& wave : Waves) {
+    SCOPED_TRACE(Place(wave));
+    for (const TrapRow& trap : wave.Traps) {
+      for (const TrapRow& other : standing) {
+        EXPECT_TRUE(isAloft(trap) != isAloft(other) || std::abs(trap.X - other.X) >= 2) << trap.Name << " at " << trap.X;
+      }
+      standing.push_back(trap);
+    }
+    for (const EnemyRow& enemy : wave.Enemies) {
+      for (const EnemyRow& other : wave.Enemies) {
+        EXPECT_TRUE(&enemy == &other || std::abs(enemy.X - other.X) >= 2) << enemy.Name << " at " << enemy.X;
+      }
+      for (const TrapRow& trap : wave.Traps) {
+        EXPECT_TRUE(isAloft(trap) || std::abs(enemy.X - trap.X) > 1.25f) << enemy.Name << " at " << enemy.X;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Testing
