@@ -48,7 +48,7 @@ GameOptions OptionsOf(const RunFixture& fixture) {
                                            {"_terrainConfig", {{"_terrainViewTemplate", "terrains/base"}}},
                                            {"_levelConfigsData", levels}});
   patchUnder("configs/game_loop_config", {{"_locationConfigs", Json::array({"configs/locations/fixture"})}});
-  patchUnder("configs/players/hero_1", {{"_critChance", 0}});
+  patchUnder("configs/players/hero_1", {{"_critChance", 0}, {"_critDamageMultiplier", 1.5}});
   return options;
 }
 

@@ -35,7 +35,7 @@ struct WaveRow {
 };
 
 /// A tiny location that stands in for the journey's only one. Unless patched, its ground is level and the first hero
-/// never rolls a critical hit.
+/// never rolls a critical hit; his headshots are worth one and a half.
 struct RunFixture {
   std::vector<WaveRow> Waves{WaveRow{}};
   /// Bought before the run starts.
