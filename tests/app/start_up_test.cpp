@@ -40,22 +40,20 @@ TEST(StartUp, TheBarClimbsToAHundredOverAGameThatCannotBeTouchedYet) {
 }
 
 TEST(StartUp, ABrokenAssetIsOneErrorThatNamesTheFileAndTheKey) {
-  TestGame game({.Patches = {{"configs/tutorial_config", R"({"_topPositionY": "high"})"}}, .WaitsForLoading = false});
+  const std::array<std::string, 3> cases[] = {
+      {"configs/tutorial_config", R"({"_topPositionY": "high"})", "_topPositionY"},
+      {"configs/screens_config", R"({"_screenTemplates": ["screens/game_screen"]})", "_screenTemplates"},
+      {"scenes/game", R"({"components": null})", "components"},
+      {"scenes/game", R"({"children": {"MainCamera": {"components": {"CameraBrain": null}}}})", "CameraBrain"},
+  };
+  for (const auto& [file, patch, key] : cases) {
+    TestGame game({.Patches = {{file, patch}}, .WaitsForLoading = false});
 
-  game.Wait(12);
+    game.Wait(12);
 
-  EXPECT_TRUE(game.App().HasFailed());
-  EXPECT_THAT(game.Errors(), ElementsAre(AllOf(HasSubstr("tutorial_config.json"), HasSubstr("_topPositionY"))));
-}
-
-TEST(StartUp, AGameWithoutItsScreensFailsInsteadOfLoadingForEver) {
-  TestGame game({.Patches = {{"configs/screens_config", R"({"_screenTemplates": ["screens/game_screen"]})"}},
-                 .WaitsForLoading = false});
-
-  game.Wait(12);
-
-  EXPECT_TRUE(game.App().HasFailed());
-  EXPECT_THAT(game.Errors(), ElementsAre(AllOf(HasSubstr("screens_config"), HasSubstr("_screenTemplates"))));
+    EXPECT_TRUE(game.App().HasFailed()) << key;
+    EXPECT_THAT(game.Errors(), ElementsAre(AllOf(HasSubstr(file + ".json"), HasSubstr(key))));
+  }
 }
 
 }  // namespace

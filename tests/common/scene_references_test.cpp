@@ -6,7 +6,7 @@
 namespace {
 
 TEST(KeepAcrossScenes, ItsObjectOutlivesItsScene) {
-  Testing::Headless engine({.Patches = {{"scenes/brief", R"({"children": {
+  Testing::Headless engine({.Patches = {{"scenes/brief", R"({"components": {"Camera": {}}, "children": {
     "Kept": {"components": {"KeepAcrossScenes": {}}}, "Dropped": {}}})"}}});
   Engine::Scenes::LoadAsync("brief");
   engine.Wait(0.1f);

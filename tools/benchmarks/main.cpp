@@ -62,13 +62,12 @@ void Report(benchmark::State& state, std::vector<Stopwatch::Frame> frames) {
   state.counters["draw_calls"] = std::ranges::max(frames, {}, &Frame::DrawCalls).DrawCalls;
 }
 
-/// A crowd that nothing kills among eight traps that set each other off, under twenty burning, exploding arrows.
-Testing::RunFixture HeavyFight(int enemyCount) {
+/// A crowd that nothing kills among eight traps that set each other off, under twenty arrows.
+Testing::RunFixture HeavyFight(int enemyCount, bool everyArrowExplodes) {
   const std::vector<std::string> kinds{"goblin", "orc", "bones", "jackal", "mummy", "toadstool"};
-  Testing::RunFixture fixture{.Waves = {{.Enemies = {}}},
-                              .Buffs = {"arrow_storm", "trident", "firecracker", "ember_tips", "spark"},
-                              .Health = 100'000,
-                              .Game = {.Fps = FrameRate}};
+  Testing::RunFixture fixture{
+      .Waves = {{.Enemies = {}}}, .Buffs = {"arrow_storm", "trident"}, .Health = 100'000, .Game = {.Fps = FrameRate}};
+  if (everyArrowExplodes) fixture.Buffs.insert(fixture.Buffs.end(), {"firecracker", "ember_tips", "spark"});
   for (int index = 0; index < enemyCount; ++index) {
     const float x = 18 + 14 * static_cast<float>(index) / static_cast<float>(enemyCount);
     fixture.Waves[0].Enemies.push_back({kinds[index % kinds.size()], x});
@@ -87,26 +86,41 @@ Testing::RunFixture HeavyFight(int enemyCount) {
   return fixture;
 }
 
-/// The frames from the release until the enemies' turn begins, over three such fights.
+/// The frames from the release until the enemies' turn begins, over several such fights in one launch.
 void HeaviestShot(benchmark::State& state) {
+  auto game = BattleGame::InRun(HeavyFight(static_cast<int>(state.range(0)), state.range(1) != 0));
+  const Core::Storage::GameLoopStorageData start = game.Data<Core::Storage::GameLoopStorageData>();
+  bool isOver = false;
+  game.Services().Shooting.OnTurnEnded.Add(&game.Services().Shooting, [&isOver] { isOver = true; });
+  Stopwatch watch(game);
+
   std::vector<Stopwatch::Frame> frames;
   for ([[maybe_unused]] auto iteration : state) {
-    auto game = BattleGame::InRun(HeavyFight(static_cast<int>(state.range(0))));
-    Stopwatch watch(game);
-    game.Draw(*game.SolveAim(game.Enemies()[game.Enemies().size() / 3].Head, Testing::Arc::Low, 0.7f));
+    game.Draw(game.SolveAim(game.Enemies().front().Head, Testing::Arc::Low, 0.7f).value());
     watch.Frames.clear();
-    bool isOver = false;
-    game.Services().Shooting.OnTurnEnded.Add(&game.Services().Shooting, [&isOver] { isOver = true; });
+    isOver = false;
     game.Up();
     game.Wait(0.3f);
     state.counters["arrows"] = static_cast<double>(game.Arrows().size());
     if (!game.WaitUntil([&isOver] { return isOver; })) state.SkipWithError("the shot never ended");
     frames.insert(frames.end(), watch.Frames.begin(), watch.Frames.end());
-    state.counters["traps_left"] = static_cast<double>(game.Traps().size());
+    if (game.Traps().size() > 2) state.SkipWithError("the barrels did not go off");
+
+    game.TapButton("SettingsButton");
+    game.TapButton("AbandonRunButton");
+    game.Data<Core::Storage::GameLoopStorageData>() = start;
+    game.Services().GameLoop.StartGame(0, 0, 0);
+    game.WaitForTurn();
   }
   Report(state, frames);
 }
-BENCHMARK(HeaviestShot)->Arg(12)->Arg(120)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(HeaviestShot)
+    ->ArgNames({"enemies", "exploding"})
+    ->Args({12, 0})
+    ->Args({120, 0})
+    ->Args({12, 1})
+    ->Iterations(5)
+    ->Unit(benchmark::kSecond);
 
 /// Every frame of a run through the journey's last location, shops and result included: none may stall on loading.
 void WholeRun(benchmark::State& state) {

@@ -31,7 +31,7 @@ void GameCameraSystem::Initialize() {
   if (_cameraView) return;
   _mainCamera.Initialize(Common::CameraWithKey::GameSceneCameraKey);
   auto* brain = _mainCamera.Camera() ? _mainCamera.Camera()->Owner().Get<Engine::CameraBrain>() : nullptr;
-  if (!brain) throw Engine::AssetError("the game scene has no camera with a CameraBrain");
+  if (!brain) throw Engine::AssetError("scenes/game.json: CameraBrain: the keyed camera must have one");
 
   Engine::Object& rig = brain->Source->Owner();
   _cameraView = _gameCameraConfig.GameCameraViewTemplate.Instantiate(rig.Parent(), rig.Position());

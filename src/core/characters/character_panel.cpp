@@ -27,11 +27,13 @@ void CharacterPanel::GlideToLift(float lift, float deltaTime) {
 
 Engine::Rect CharacterPanel::Footprint() const {
   Engine::Rect box = _panelGO->WorldRect();
-  _panelGO->ForEach<Engine::Image>([&box](const Engine::Image& image) {
-    if (!image.IsLive()) return;
-    const Engine::Rect part = image.Owner().WorldRect();
-    box = {glm::min(box.Min, part.Min), glm::max(box.Max, part.Max)};
-  });
+  for (const Engine::Object* row : {&HealthPanel->Owner(), StatusesPanel->Container.Get()}) {
+    for (const auto& child : row->Children()) {
+      if (!child->IsActive()) continue;
+      const Engine::Rect part = child->WorldRect();
+      box = {glm::min(box.Min, part.Min), glm::max(box.Max, part.Max)};
+    }
+  }
   const Engine::Vec2 lift(0, _lift);
   return {box.Min - lift, box.Max - lift};
 }

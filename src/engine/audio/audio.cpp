@@ -19,7 +19,7 @@ const AudioClipAsset& Audio::LoadClip(const AssetReader& in) {
   const std::string file = "sounds/" + name + ".ogg";
   const std::string path = FindAssetFile(in, file);
   const std::optional<OggInfo> info = ReadOggInfo(path);
-  if (!info) in.Fail(file + " is not an Ogg Vorbis file");
+  if (!info) in.Fail(file + " is not a whole Ogg Vorbis file");
 
   AudioClipAsset& clip = _clips[name];
   clip.Name = name;

@@ -14,7 +14,8 @@ constexpr std::streamoff LongestPage = 65307;
 
 // Offsets in bytes: within the first page, and within any page.
 constexpr std::size_t VorbisMarkAt = 28, ChannelsAt = 39, RateAt = 40, HeadSize = 44;
-constexpr std::size_t FramesSoFarAt = 6, FramesSoFarSize = 8;
+constexpr std::size_t FlagsAt = 5, FramesSoFarAt = 6, FramesSoFarSize = 8;
+constexpr char LastPageFlag = 4;
 
 std::uint64_t LittleEndian(std::string_view bytes) {
   std::uint64_t value = 0;
@@ -36,6 +37,7 @@ std::optional<OggInfo> ReadOggInfo(const std::string& path) {
   const std::size_t lastPage = tail.rfind(PageMark, tail.size() - FramesSoFarAt - FramesSoFarSize);
   const std::uint64_t rate = LittleEndian(head.substr(RateAt));
   if (lastPage == std::string::npos || rate == 0) return std::nullopt;
+  if (!(tail[lastPage + FlagsAt] & LastPageFlag)) return std::nullopt;  // cut short
 
   const std::uint64_t frames = LittleEndian(tail.substr(lastPage + FramesSoFarAt, FramesSoFarSize));
   return OggInfo{.Channels = head[ChannelsAt], .Seconds = static_cast<double>(frames) / static_cast<double>(rate)};

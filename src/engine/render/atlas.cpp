@@ -2,10 +2,11 @@
 
 #include <SDL.h>
 
-#include <utility>
-
 namespace Engine {
 namespace {
+
+constexpr int BytesPerPixel = sizeof(Bitmap::Pixel);
+constexpr int ColumnWidth = 16;
 
 /// Copies a bitmap into a texture with its edge pixels repeated all round, so that filtering never reads a neighbour.
 TextureRegion Upload(const Bitmap& bitmap, SDL_Texture* texture, glm::ivec2 textureSize, glm::ivec2 corner) {
@@ -19,7 +20,7 @@ TextureRegion Upload(const Bitmap& bitmap, SDL_Texture* texture, glm::ivec2 text
     pixels.push_back(row[bitmap.Size.x - 1]);
   }
   const SDL_Rect place{corner.x, corner.y, size.x, size.y};
-  SDL_UpdateTexture(texture, &place, pixels.data(), size.x * static_cast<int>(sizeof(Bitmap::Pixel)));
+  SDL_UpdateTexture(texture, &place, pixels.data(), size.x * BytesPerPixel);
 
   const Vec2 topLeft = Vec2(corner + 1) / Vec2(textureSize);
   const Vec2 bottomRight = Vec2(corner + size - 1) / Vec2(textureSize);
@@ -41,26 +42,29 @@ void Atlas::Open(int side) {
   _page = nullptr;
   _page = CreateTexture(glm::ivec2(side));
   _side = side;
-  _shelves.clear();
+  _filled.assign(side / ColumnWidth, 0);
   ++_edition;
 }
 
 glm::ivec2 Atlas::FindRoom(glm::ivec2 size) {
-  // Heights are rounded up, so that bitmaps of about one height share a shelf.
-  const int grain = size.y < 64 ? 8 : size.y < 160 ? 16 : 32;
-  const int height = (size.y + grain - 1) / grain * grain;
-  auto shelf = std::ranges::find_if(
-      _shelves, [&](const Shelf& old) { return old.Height == height && old.Used + size.x <= _side; });
-  if (shelf == _shelves.end()) {
-    int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
-    if (top + height > _side) {
-      _shelves.clear();
-      ++_edition;
-      top = 0;
+  // It goes into the run of columns that is the least taken.
+  const int columns = (size.x + ColumnWidth - 1) / ColumnWidth;
+  auto best = _filled.begin();
+  int top = _side;
+  for (auto first = _filled.begin(); _filled.end() - first >= columns; ++first) {
+    if (*first >= top) continue;
+    if (const int taken = *std::max_element(first, first + columns); taken < top) {
+      top = taken;
+      best = first;
     }
-    shelf = _shelves.insert(_shelves.end(), {top, height, 0});
   }
-  return {std::exchange(shelf->Used, shelf->Used + size.x), shelf->Top};
+  if (top + size.y > _side) {
+    std::ranges::fill(_filled, 0);
+    ++_edition;
+    top = 0;
+  }
+  std::fill_n(best, columns, top + size.y);
+  return {static_cast<int>(best - _filled.begin()) * ColumnWidth, top};
 }
 
 const TextureRegion& Atlas::Place(Entry& entry) {
@@ -74,8 +78,9 @@ const TextureRegion& Atlas::Place(Entry& entry) {
 
 Atlas::Entry Atlas::Alone(const Bitmap& bitmap) {
   if (bitmap.Pixels.empty()) return {};
-  Entry entry{.OwnTexture = CreateTexture(bitmap.Size + 2)};
-  entry.Region = Upload(bitmap, entry.OwnTexture.get(), bitmap.Size + 2, {0, 0});
+  Entry entry{.OwnTexture = CreateTexture(bitmap.Size)};
+  entry.Region = {entry.OwnTexture.get(), bitmap.Area, {0, 1}, {1, 0}};
+  SDL_UpdateTexture(entry.Region.Texture, nullptr, bitmap.Pixels.data(), bitmap.Size.x * BytesPerPixel);
   return entry;
 }
 

@@ -46,10 +46,6 @@ class Atlas {
   void Open(int side);
 
  private:
-  struct Shelf {
-    int Top, Height, Used;
-  };
-
   std::shared_ptr<SDL_Texture> CreateTexture(glm::ivec2 size);
   glm::ivec2 FindRoom(glm::ivec2 size);
 
@@ -57,7 +53,7 @@ class Atlas {
   std::shared_ptr<SDL_Texture> _page;
   int _side = 0;
   int _edition = 0;
-  std::vector<Shelf> _shelves;
+  std::vector<int> _filled;  // how far down each column is taken
   Entry _white{{{1, 1}, {{255, 255, 255, 255}}, {Vec2(-1), Vec2(1)}}};
 };
 

@@ -11,10 +11,9 @@ namespace {
 
 constexpr int LargestAtlas = 8192;
 
-SDL_Color ToBytes(Color color) {
-  const auto byte = [](float share) { return static_cast<Uint8>(share > 0 ? std::min(share, 1.0f) * 255 + 0.5f : 0); };
-  return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
-}
+Uint8 ToByte(float share) { return static_cast<Uint8>(share > 0 ? std::min(share * 256, 255.0f) : 0); }
+
+SDL_Color ToBytes(Color color) { return {ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A)}; }
 
 SDL_Rect ToPixels(const Rect& rect) {
   const glm::ivec2 min = glm::round(rect.Min), max = glm::round(rect.Max);
@@ -166,11 +165,13 @@ void DrawList::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
   const bool isOnAtlas = !_batches.empty() && _batches.back().Texture == spot.Texture;
   const int first = JoinBatch(isOnAtlas ? spot.Texture : nullptr);
   const Vec2 white = spot.UvAt(Vec2(0));
-  Color color = vertices.front().Color;  // most vertices repeat the last one's
+  // Strips go back and forth between a clear edge and a solid body of one colour, so the colour is seldom worked out.
+  Color color = vertices.front().Color;
   SDL_Color bytes = Tinted(color);
   SDL_Vertex* vertex = Extend(_vertices, vertices.size());
   for (const Vertex& given : vertices) {
-    if (given.Color != color) bytes = Tinted(color = given.Color);
+    if (given.Color.WithAlpha(color.A) != color) bytes = Tinted(color = given.Color);
+    bytes.a = ToByte(given.Color.A * _tint.A);
     const Vec2 point = _toWindow.Point(given.Position);
     *vertex++ = {{point.x, point.y}, bytes, {white.x, white.y}};
   }

@@ -7,17 +7,26 @@ namespace Engine {
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float EdgeStep = 0.25f;
 constexpr float StepsPerScallop = 8;
 constexpr float LeastSpacing = 0.1f;
 
 int Floor(float value) { return static_cast<int>(std::floor(value)); }
 int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
 
+/// The longest step between points, up to half a unit, that leaves no corner to be seen in a wavy line.
+float StepAlong(const Waves& waves) {
+  constexpr float MostError = 0.015f;
+  float curvature = 0;
+  for (const Waves::Wave& wave : waves.Parts) curvature += std::abs(wave.Height) * std::pow(2 * Pi / wave.Length, 2.0f);
+  float step = 0.5f;
+  while (step > 0.125f && curvature * step * step / 8 > MostError) step /= 2;
+  return step;
+}
+
 /// The band's upper edge across the view. Its points keep their places as the view moves, so it does not shimmer.
 std::vector<Vec2> EdgeOf(const Band& band, const Rect& view, const Landscape::Setting& setting) {
   const bool isScalloped = band.Scallop.x > 0;
-  const float step = isScalloped ? band.Scallop.x / StepsPerScallop : EdgeStep;
+  const float step = isScalloped ? band.Scallop.x / StepsPerScallop : StepAlong(band.Waves);
   const int first = Floor((view.Min.x - setting.Origin.x) / step) - 1;
   const int last = Ceil((view.Max.x - setting.Origin.x) / step) + 1;
   std::vector<Vec2> edge;

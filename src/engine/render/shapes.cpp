@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <array>
+
 namespace Engine {
 
 void DrawRibbon(Painter& painter, std::span<const RibbonPoint> points) {
@@ -39,18 +41,20 @@ void DrawLine(Painter& painter, std::span<const Vec2> points, float width, Color
 void FillBelow(Painter& painter, std::span<const Vec2> edge, float bottom, Color color, Color deepColor,
                float fadeDepth) {
   const Vec2 feather(0, painter.PixelSize() * 1.2f);
-  std::vector<Vertex> vertices;
-  vertices.reserve(edge.size() * 4);
+  const bool fades = deepColor != color;
+  const int across = fades ? 4 : 3;
+  std::vector<Vertex> vertices(edge.size() * across);
+  auto vertex = vertices.begin();
   for (const Vec2 point : edge) {
     const float height = std::max(point.y - bottom, 0.0f);
     const float fade = std::min(fadeDepth, height);
     const Color low = Lerp(color, deepColor, fade / fadeDepth);
-    vertices.insert(vertices.end(), {{point + feather, color.WithAlpha(0)},
-                                     {point, color},
-                                     {point - Vec2(0, fade), low},
-                                     {point - Vec2(0, height), low}});
+    *vertex++ = {point + feather, color.WithAlpha(0)};
+    *vertex++ = {point, color};
+    if (fades) *vertex++ = {point - Vec2(0, fade), low};
+    *vertex++ = {point - Vec2(0, height), low};
   }
-  DrawStrip(painter, vertices, 4);
+  DrawStrip(painter, vertices, across);
 }
 
 void DrawStrip(Painter& painter, std::span<const Vertex> vertices, int across) {
@@ -60,7 +64,8 @@ void DrawStrip(Painter& painter, std::span<const Vertex> vertices, int across) {
   auto next = indices.begin();
   for (int run = 0; run + 2 * across <= count; run += across) {
     for (int corner = run; corner + 1 < run + across; ++corner) {
-      for (const int step : {0, 1, across, 1, across + 1, across}) *next++ = corner + step;
+      const int beyond = corner + across;
+      next = std::ranges::copy(std::array{corner, corner + 1, beyond, corner + 1, beyond + 1, beyond}, next).out;
     }
   }
   painter.DrawTriangles(vertices, indices);

@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 
 /// What a frame may spend on making and uploading bitmaps that could wait.
-constexpr std::chrono::microseconds FrameBudget{1500};
+constexpr std::chrono::microseconds FrameBudget{300};
 
 // Art is sharp if it is stretched or shrunk by no more than this.
 constexpr float MostStretch = 1.06f, MostShrink = 1.6f;
@@ -18,6 +18,7 @@ constexpr float SmallestText = 8, LargestText = 400;
 
 // In logical pixels, so that the same art counts as large in a window of any size.
 constexpr float LargeArea = 900 * 900;
+constexpr float SmallArea = 400 * 400, BlownUpArea = 850 * 850;
 constexpr float PreviewArea = 360 * 360;
 constexpr float LargeArtBudget = 12.0f * 1440 * 3120;
 constexpr float SmallArtBudget = 30.0f * 1440 * 3120;
@@ -47,7 +48,9 @@ void TextureCache::BeginFrame(float screenScale) {
 
   // Only after the window has been through many sizes.
   if (static_cast<float>(_keptPixels) > SmallArtBudget * screenScale * screenScale) Clear();
-  if (const int side = screenScale > 0.4f ? 4096 : 2048; _atlas.Side() < side) _atlas.Open(side);
+  // Making a page takes a while, so the first picture gets by with a small one.
+  const int side = (screenScale > 0.4f ? 4096 : 2048) / (_frame == 1 && !_isPatient ? 4 : 1);
+  if (_atlas.Side() < side) _atlas.Open(side);
   _sprites.resize(AssetStore::Get().Sprites().size());
   if (_frame % 30 == 0) DropUnusedLargeArt();
   if (_isPatient) return;
@@ -128,8 +131,10 @@ void TextureCache::Store(const SpriteAsset& sprite, float density, Bitmap bitmap
 
 const TextureRegion& TextureCache::ForSprite(const SpriteAsset& sprite, float density) {
   const float longSide = std::max(sprite.Size.x, sprite.Size.y);
-  const float most = LongestSide / longSide;
-  density = std::clamp(density, ShortestLongSide / longSide, most);
+  // Small art that is blown up hugely is a glow or a gradient, which gains nothing from more pixels.
+  const bool isSmall = !sprite.IsPart && AreaOf(sprite.Size) <= SmallArea;
+  const float most = isSmall ? _screenScale * std::sqrt(BlownUpArea / AreaOf(sprite.Size)) : LongestSide / longSide;
+  density = std::min(std::max(density, ShortestLongSide / longSide), most);
 
   SpriteEntry& entry = _sprites[sprite.Id];
   auto version = Nearest(entry.Versions, density);

@@ -159,9 +159,11 @@ Task Stage::LoadScene(std::string name) {
 
 void Stage::OpenScenes() {
   for (const SceneLoad& load : std::exchange(_sceneLoads, {})) {
+    const TemplateAsset& asset = AssetStore::Get().GetTemplate("scenes/" + load.Name, nullptr);
+    if (asset.Prototype->Components().empty()) AssetReader(*asset.Root).Fail("components", "nothing starts this scene");
     // The scene counts as loaded while its objects come to life.
     Ref<Object>& scene = _scenes[load.Name];
-    if (!scene) scene = Template<>(AssetStore::Get().GetTemplate("scenes/" + load.Name, nullptr)).Instantiate();
+    if (!scene) scene = Template<>(asset).Instantiate();
     load.Done.Complete();
   }
 }

@@ -46,6 +46,11 @@ void Scheduler::ResumeDue() {
 }
 
 void Scheduler::Sweep() {
+  FreeEnded();
+  if (_error) std::rethrow_exception(std::exchange(_error, nullptr));
+}
+
+void Scheduler::FreeEnded() {
   std::vector<std::shared_ptr<TaskState>> ended;
   std::erase_if(_flows, [&](const auto& flow) {
     if (!flow->IsRunning()) ended.push_back(flow);
@@ -58,7 +63,7 @@ void Scheduler::Sweep() {
 void Scheduler::Clear() {
   _timers.clear();
   for (const auto& flow : _flows) flow->Now = TaskState::Status::Cancelled;
-  Sweep();
+  FreeEnded();
 }
 
 int Scheduler::FlowCount() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <vector>
 
 #include "engine/core/module.h"
@@ -34,12 +35,16 @@ class Scheduler : public Module<Scheduler> {
 
   void ResumeDue();
   void Sweep();
+  /// Carries an error out of a flow, to whoever runs the frame.
+  void RethrowAtSweep(std::exception_ptr error) { _error = std::move(error); }
   /// Drops every flow where it waits, and tells nobody.
   void Clear();
 
   int FlowCount() const;
 
  private:
+  void FreeEnded();
+
   struct Timer {
     double Due;
     bool IsRealTime;
@@ -48,6 +53,7 @@ class Scheduler : public Module<Scheduler> {
 
   std::vector<std::shared_ptr<TaskState>> _flows;
   std::vector<Timer> _timers;
+  std::exception_ptr _error;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/assets/asset_reader.h"
 #include "engine/core/time.h"
 #include "engine/tasks/scheduler.h"
 
@@ -30,6 +31,8 @@ std::suspend_always Task::promise_type::final_suspend() noexcept {
 void Task::promise_type::unhandled_exception() {
   try {
     throw;
+  } catch (const AssetError&) {
+    Scheduler::Get().RethrowAtSweep(std::current_exception());  // the game cannot go on without its assets
   } catch (const std::exception& error) {
     Log::Error("A flow ended with an error: {}", error.what());
   }
