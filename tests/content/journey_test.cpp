@@ -142,7 +142,8 @@ TEST_P(ShippedLocation, EveryEnemyCanBeHitAndHurtFromTheStartAndGetsToHitTheHero
     auto& enemies = game.Services().Enemies;
     for (const auto& enemy : enemies.EnemiesData()) EXPECT_GT(enemy.Data->DamageTaken(WeakestArrow), 0);
 
-    enemies.OnEnemyGetTurn.Add(&enemies, [&](auto& own) { mover = own.template GetInParents<Core::Enemies::EnemyView>(); });
+    enemies.OnEnemyGetTurn.Add(&enemies,
+                               [&](auto& own) { mover = own.template GetInParents<Core::Enemies::EnemyView>(); });
     game.Services().Player.OnPlayerTakeHit.Add(&enemies, [&](bool) { strikers.insert(mover); });
     for (int turn = 0; turn < MostTurns && strikers.size() < wave.Enemies.size(); ++turn) WasteTurn(game);
 
@@ -192,7 +193,8 @@ TEST_P(ShippedLocation, NothingStartsInsideAnythingElse) {
     SCOPED_TRACE(Place(wave));
     for (const TrapRow& trap : wave.Traps) {
       for (const TrapRow& other : standing) {
-        EXPECT_TRUE(isAloft(trap) != isAloft(other) || std::abs(trap.X - other.X) >= 2) << trap.Name << " at " << trap.X;
+        EXPECT_TRUE(isAloft(trap) != isAloft(other) || std::abs(trap.X - other.X) >= 2)
+            << trap.Name << " at " << trap.X;
       }
       standing.push_back(trap);
     }

@@ -26,8 +26,8 @@ void Show(const Testing::BattleGame& game, int player, std::string_view label, c
   const std::string hero =
       fmt::format("{} {}", config.PlayersConfig->GetPlayerConfig(run.Hero)->HeroName, run.HeroLevel);
   fmt::print("player {:<3} {:<7} {:<13} {:<9} {:>2} upgrades  {} wave {}  {:>3} turns {:>5.1f} min {:>4.0f}% health\n",
-             player, label, NameOfLocation(config, run.Location), hero, run.Upgrades,
-             run.IsWon ? "WON  at" : "lost at", run.Waves(), run.Turns, run.Seconds / 60, run.HealthLeft * 100);
+             player, label, NameOfLocation(config, run.Location), hero, run.Upgrades, run.IsWon ? "WON  at" : "lost at",
+             run.Waves(), run.Turns, run.Seconds / 60, run.HealthLeft * 100);
   std::fflush(stdout);
 }
 
@@ -58,7 +58,8 @@ RunRecord PlayBareRun(const CampaignOptions& options, int player, std::uint64_t 
   Testing::BattleGame game({.Progress = MetaStorageData{.LastOpenedLocationId = BareLocation},
                             .Heroes = AllPlayerStorageData{{{PlayerType::Hero_1, 2, 0, true}}},
                             .Seed = seed,
-                            .Fps = options.Fps, .Assets = options.Assets});
+                            .Fps = options.Fps,
+                            .Assets = options.Assets});
   const RunRecord run = Traveller(game, options.Habits, ~seed * 5).PlayRun();
   Show(game, player, "bare", run);
   return run;

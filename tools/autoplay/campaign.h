@@ -15,8 +15,8 @@ struct CampaignOptions {
   Autoplay::Habits Habits{};
 };
 
-/// Lets each player, on a seed of his own, go from an empty save folder to the last boss, showing every run, and prints the balance.
-/// Returns false if the game logged an error or stopped moving, or if a player never got to the end.
+/// Lets each player, on a seed of his own, go from an empty save folder to the last boss, showing every run, and prints
+/// the balance. Returns false if the game logged an error or stopped moving, or if a player never got to the end.
 bool RunCampaign(std::uint64_t firstSeed, const CampaignOptions& options);
 
 }  // namespace Autoplay

@@ -22,7 +22,8 @@ constexpr const char* Usage =
 template <class Enum>
 Enum ParseName(std::string_view name) {
   if (const std::optional<Enum> value = Engine::ParseEnum<Enum>(name)) return *value;
-  throw std::invalid_argument(fmt::format("expected one of {}, not \"{}\"", fmt::join(Engine::EnumNames<Enum>, ", "), name));
+  throw std::invalid_argument(
+      fmt::format("expected one of {}, not \"{}\"", fmt::join(Engine::EnumNames<Enum>, ", "), name));
 }
 
 void SetOption(CampaignOptions& campaign, std::string_view option, std::string_view value) {

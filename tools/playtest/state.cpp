@@ -45,7 +45,8 @@ Json Battle(const Testing::BattleGame& game) {
   if (!game.IsInRun()) return nullptr;
   Json enemies = Json::array(), traps = Json::array(), arrows = Json::array(), dots = Json::array();
   for (const Testing::EnemyState& enemy : game.Enemies()) {
-    enemies.push_back({{"type", enemy.Type}, {"health", enemy.Health}, {"head", Point(enemy.Head)}, {"torso", Point(enemy.Torso)}});
+    enemies.push_back(
+        {{"type", enemy.Type}, {"health", enemy.Health}, {"head", Point(enemy.Head)}, {"torso", Point(enemy.Torso)}});
   }
   for (const Testing::TrapState& trap : game.Traps()) traps.push_back({{"type", trap.Type}, {"at", Point(trap.At)}});
   for (const auto& arrow : game.Arrows()) arrows.push_back(Point(arrow->Owner().Position()));
@@ -56,7 +57,8 @@ Json Battle(const Testing::BattleGame& game) {
       {"canShoot", game.CanShoot()},
       {"gravity", Number(Engine::Physics::Gravity().y)},
       {"arrowPoint", Point(game.ArrowPoint())},
-      {"hero", {{"health", hero.Health}, {"maxHealth", hero.MaxHealth}, {"damage", hero.Damage}, {"defense", hero.Defense}}},
+      {"hero",
+       {{"health", hero.Health}, {"maxHealth", hero.MaxHealth}, {"damage", hero.Damage}, {"defense", hero.Defense}}},
       {"enemies", enemies},
       {"traps", traps},
       {"buffs", game.Buffs()},

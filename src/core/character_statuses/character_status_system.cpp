@@ -67,7 +67,8 @@ void CharacterStatusSystem::TryEndStatuses() {
 }
 
 void CharacterStatusSystem::SetStatusesPanel(CharacterStatusesPanel& panel, const CharacterData& data) const {
-  StatusPanelInfoData infos[] = {{CharacterStatusType::Freeze}, {CharacterStatusType::Burn}, {CharacterStatusType::Stun}};
+  StatusPanelInfoData infos[] = {
+      {CharacterStatusType::Freeze}, {CharacterStatusType::Burn}, {CharacterStatusType::Stun}};
   for (StatusPanelInfoData& info : infos) {
     for (const auto& status : GetStatuses(data)) {
       if (status->StatusType() == info.StatusType) info.Duration = std::max(info.Duration, status->Duration);

@@ -17,15 +17,24 @@ using Effects::EffectType;
 using Meta::Sounds::SoundKey;
 
 PlayerSystem::PlayerSystem(IPlayerSpawner& playerSpawner, DamageTexts::IDamageTextSystem& damageTextSystem,
-               Shooting::IArrowSpawner& arrowSpawner, Storage::IDataStorageSystem& dataStorageSystem,
-               CharacterStatuses::ICharacterStatusSystem& characterStatusSystem, IPlayerHealer& playerHealer,
-               Buffs::IBuffSystem& buffSystem, Meta::Sounds::ISoundsSystem& soundsSystem,
-               const PlayersConfig& playersConfig, const Characters::CharactersConfig& charactersConfig,
-               const Meta::Upgrades::UpgradesConfig& upgradesConfig, const Effects::EffectsConfig& effectsConfig)
-    : _playerSpawner(playerSpawner), _damageTextSystem(damageTextSystem), _arrowSpawner(arrowSpawner),
-      _dataStorageSystem(dataStorageSystem), _characterStatusSystem(characterStatusSystem), _buffSystem(buffSystem),
-      _soundsSystem(soundsSystem), _playersConfig(playersConfig), _charactersConfig(charactersConfig),
-      _upgradesConfig(upgradesConfig), _effectsConfig(effectsConfig) {
+                           Shooting::IArrowSpawner& arrowSpawner, Storage::IDataStorageSystem& dataStorageSystem,
+                           CharacterStatuses::ICharacterStatusSystem& characterStatusSystem,
+                           IPlayerHealer& playerHealer, Buffs::IBuffSystem& buffSystem,
+                           Meta::Sounds::ISoundsSystem& soundsSystem, const PlayersConfig& playersConfig,
+                           const Characters::CharactersConfig& charactersConfig,
+                           const Meta::Upgrades::UpgradesConfig& upgradesConfig,
+                           const Effects::EffectsConfig& effectsConfig)
+    : _playerSpawner(playerSpawner),
+      _damageTextSystem(damageTextSystem),
+      _arrowSpawner(arrowSpawner),
+      _dataStorageSystem(dataStorageSystem),
+      _characterStatusSystem(characterStatusSystem),
+      _buffSystem(buffSystem),
+      _soundsSystem(soundsSystem),
+      _playersConfig(playersConfig),
+      _charactersConfig(charactersConfig),
+      _upgradesConfig(upgradesConfig),
+      _effectsConfig(effectsConfig) {
   playerHealer.OnHeal.Add(this, &PlayerSystem::Heal);
 }
 

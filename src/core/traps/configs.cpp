@@ -82,7 +82,8 @@ void TrapsConfig::Read(Engine::AssetReader& in) {
 }
 
 const TrapConfig* TrapsConfig::GetTrapConfig(TrapType type) const {
-  return Common::FindRowOrLog(Traps, &TrapConfig::TrapType, type, "не удалось получить данные конфига ловушки с типом {0}");
+  return Common::FindRowOrLog(Traps, &TrapConfig::TrapType, type,
+                              "не удалось получить данные конфига ловушки с типом {0}");
 }
 
 }  // namespace Core::Traps

@@ -27,8 +27,8 @@ std::vector<Engine::Ref<BaseTrapView>> TrapSpawner::MultipleSpawn() {
 Engine::Ref<BaseTrapView> TrapSpawner::SpawnTrap(const TrapConfig& config, int level, float positionX) {
   const Players::PlayerView* hero = _playerSpawner.PlayerView();
   const Engine::Vec2 point = (hero ? hero->Owner().Position() : Engine::Vec2(0)) + Engine::Vec2(positionX, 0);
-  const Engine::Ref<BaseTrapView> trap =
-      config.TrapViewTemplate.Instantiate(&_gameContainer.Container(), Terrains::GroundUtils::GetPositionOnGround(point));
+  const Engine::Ref<BaseTrapView> trap = config.TrapViewTemplate.Instantiate(
+      &_gameContainer.Container(), Terrains::GroundUtils::GetPositionOnGround(point));
 
   trap->TrapType = config.TrapType;
   trap->Level = level;

@@ -16,7 +16,7 @@ struct SpriteAsset {
   int Id = 0;    // counts up from 0 in order of loading
   Vec2 Size{0};  // of the whole file, also for a group
   Vec2 Pivot{0};
-  Vec2 FilePivot{0};  // for a group: the pivot of its file
+  Vec2 FilePivot{0};              // for a group: the pivot of its file
   Vec2 SliceMin{0}, SliceMax{0};  // nine-slice borders: left and bottom, right and top
   bool IsPart = false;
   std::string Svg;

@@ -111,7 +111,7 @@ NamedList<SpriteAsset> SvgFile::Parts(const std::string& name) const {
     parts.emplace_back(group.Id, SpriteAsset{.Name = name + "#" + group.Id,
                                              .Size = _whole.Size,
                                              .Pivot = group.Pivot,
-.FilePivot = _whole.Pivot,
+                                             .FilePivot = _whole.Pivot,
                                              .IsPart = true,
                                              .Svg = _rootTag + _definitions + group.Text + "</svg>"});
   }

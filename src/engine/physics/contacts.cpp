@@ -35,9 +35,8 @@ std::vector<Contact> ContactFinder::EndStep(std::span<ColliderEntry> colliders, 
   std::swap(_touching, _touchedBefore);
   _touching.clear();
 
-  std::ranges::stable_sort(_found, {}, [](const Contact& contact) {
-    return std::pair(contact.Share, !contact.IsTrigger);
-  });
+  std::ranges::stable_sort(_found, {},
+                           [](const Contact& contact) { return std::pair(contact.Share, !contact.IsTrigger); });
   return std::exchange(_found, {});
 }
 

@@ -65,7 +65,9 @@ void SkeletonPose::BendArm(const SkeletonSkin& skin, std::size_t arm) {
   const float armAngle = AngleOf(toElbow) - AngleOf(upperArm);
   const float forearmAngle = target.Angle - AngleOf(forearm);
 
-  const auto turn = [&](std::size_t bone, float to) { _changes[bone].Turn = TurnTowards(_changes[bone].Turn, to, weight); };
+  const auto turn = [&](std::size_t bone, float to) {
+    _changes[bone].Turn = TurnTowards(_changes[bone].Turn, to, weight);
+  };
   _changes[arm].Move = Lerp(_changes[arm].Move, shoulder - skin.Offsets[arm], weight);
   turn(arm, armAngle - chest.Angle);
   turn(reach.Forearm, forearmAngle - armAngle);

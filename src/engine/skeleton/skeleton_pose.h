@@ -7,10 +7,10 @@
 namespace Engine {
 
 struct SkeletonMoment {
-    const SkeletonClip* Clip = nullptr;  // with none, the skeleton is at rest
-    float Time = 0;
-    float Blend = 1;  // from 0, the pose last held, to 1, the clip alone
-  };
+  const SkeletonClip* Clip = nullptr;  // with none, the skeleton is at rest
+  float Time = 0;
+  float Blend = 1;  // from 0, the pose last held, to 1, the clip alone
+};
 
 /// Works out where the bones of a skeleton are at one moment of an animation. It knows nothing of the passing of time.
 class SkeletonPose {
@@ -26,7 +26,8 @@ class SkeletonPose {
   /// Keeps this moment as the pose that later ones blend from.
   void Hold(const SkeletonMoment& moment);
   /// Places the first `count` bones, turned towards `aimAngle` by `aimWeight`.
-  void Solve(const SkeletonSkin& skin, const SkeletonMoment& moment, float aimAngle, float aimWeight, std::size_t count);
+  void Solve(const SkeletonSkin& skin, const SkeletonMoment& moment, float aimAngle, float aimWeight,
+             std::size_t count);
 
   const Place& PlaceOf(std::size_t bone) const { return _places[bone]; }
 

@@ -34,10 +34,12 @@ class Skeleton : public testing::Test {
   float HandAngle() const { return AngleOf(_puppet->Owner().Find("Hand")->Position()); }
 
   Testing::Headless _engine{{.Patches = {{"skeletons/puppet", Puppet}}}};
-  Ref<SkeletonAnimation> _puppet = _engine.Make(R"({
+  Ref<SkeletonAnimation> _puppet = _engine
+                                       .Make(R"({
     "components": {"SkeletonAnimation": {"skeleton": "skeletons/puppet"}},
     "children": {"Hand": {"components": {"BoneFollower": {"bone": "hand"}}}}
-  })")->Get<SkeletonAnimation>();
+  })")
+                                       ->Get<SkeletonAnimation>();
   std::vector<std::string> _heard;
 };
 

@@ -43,7 +43,8 @@ TEST(Heroes, LevellingUpPaysEachRowsPriceUpToTheLastLevel) {
   Press(game, "LevelUpButton");
 
   EXPECT_EQ(game.Saved<MetaStorageData>().SoftCurrencyAmount, 10);
-  EXPECT_THAT(game.Saved<AllPlayerStorageData>().PlayerStoragesData, Contains(Core::Storage::PlayerStorageData{PlayerType::Hero_1, 3, 1, true}));
+  EXPECT_THAT(game.Saved<AllPlayerStorageData>().PlayerStoragesData,
+              Contains(Core::Storage::PlayerStorageData{PlayerType::Hero_1, 3, 1, true}));
   EXPECT_THAT(game.Reported(JournalKind::Analytics), ElementsAre("Upgrade:Hero:Robin:2", "Upgrade:Hero:Robin:3"));
   EXPECT_FALSE(game.FindButton("LevelUpButton"));
   EXPECT_FALSE(game.Shows("+"));

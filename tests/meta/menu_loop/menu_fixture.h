@@ -19,7 +19,8 @@ using Testing::TestGame;
 /// levels, the player has three, the chain has four links, and the journey has three locations.
 inline GameOptions MenuGame(MetaStorageData progress = {}, int heroLevel = 1, int heroCards = 0) {
   if (progress.CurrentPlayerType == PlayerType::None) progress.CurrentPlayerType = PlayerType::Hero_1;
-  GameOptions options{.Progress = progress, .Heroes = AllPlayerStorageData{{{PlayerType::Hero_1, heroLevel, heroCards, true}}}};
+  GameOptions options{.Progress = progress,
+                      .Heroes = AllPlayerStorageData{{{PlayerType::Hero_1, heroLevel, heroCards, true}}}};
   options.Patches["configs/players/hero_1"] = R"({"_heroName": "Robin", "_playerLevelConfigsData": [
     {"_damage": 10, "_health": 100, "_defense": 1},
     {"_cost": 100, "_costCards": 5, "_damage": 13, "_health": 1500, "_defense": 2},

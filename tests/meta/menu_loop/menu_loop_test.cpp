@@ -44,7 +44,8 @@ TEST(MenuLoop, BanksARunOnce) {
 
   EXPECT_EQ(game.Saved<MetaStorageData>().SoftCurrencyAmount, 125);
   EXPECT_EQ(game.Saved<MetaStorageData>().PlayerExp, 30);
-  EXPECT_THAT(game.Saved<AllPlayerStorageData>().PlayerStoragesData, Contains(Core::Storage::PlayerStorageData{PlayerType::Hero_2, 1, 4, true}));
+  EXPECT_THAT(game.Saved<AllPlayerStorageData>().PlayerStoragesData,
+              Contains(Core::Storage::PlayerStorageData{PlayerType::Hero_2, 1, 4, true}));
   EXPECT_THAT(game.Reported(JournalKind::Analytics), Contains("GotHero:Robin:3").Times(1));
 }
 

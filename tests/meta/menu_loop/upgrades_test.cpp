@@ -16,7 +16,10 @@ void OpenLink(TestGame& game, int index) {
 TEST(UpgradesShop, ThePanelSaysWhyALinkIsNotOnSale) {
   TestGame game(MenuGame({.SoftCurrencyAmount = 69, .PlayerLevel = 2, .PlayerUpgradeBoughtCount = 1}));
   Press(game, "UpgradesButton");
-  const char* const expected[][2] = {{" +1.5k", "Bought"}, {" +15%", "70"}, {" +7", "Unlock previous upgrade first"}, {" +2", "Reach level 3 to unlock"}};
+  const char* const expected[][2] = {{" +1.5k", "Bought"},
+                                     {" +15%", "70"},
+                                     {" +7", "Unlock previous upgrade first"},
+                                     {" +2", "Reach level 3 to unlock"}};
 
   for (int index = 0; index < 4; ++index) {
     OpenLink(game, index);
@@ -47,7 +50,8 @@ TEST(UpgradesShop, APurchaseIsCheckedAndPaidWhenItIsPressed) {
 TEST(UpgradesShop, ScrollsToTheNextLinkOfTheRealChainUnderAStillSky) {
   for (const int bought : {2, 20, 39}) {
     SCOPED_TRACE(bought);
-    TestGame game({.Progress = MetaStorageData{.SoftCurrencyAmount = 1000000, .PlayerLevel = 20, .PlayerUpgradeBoughtCount = bought}});
+    TestGame game({.Progress = MetaStorageData{
+                       .SoftCurrencyAmount = 1000000, .PlayerLevel = 20, .PlayerUpgradeBoughtCount = bought}});
     Press(game, "UpgradesButton");
     game.Wait(1);
     EXPECT_NEAR(Shown<UpgradesScreen>().EnabledCloudsRoot->WorldRect().Min.y, 0, 0.1f);

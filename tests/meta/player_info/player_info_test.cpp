@@ -4,7 +4,6 @@
 namespace Meta::MenuLoop {
 namespace {
 
-
 TEST(PlayerLevel, RisesOnceForEachBankingAndStopsAtTheTop) {
   TestGame game(MenuGame());
   const struct {
