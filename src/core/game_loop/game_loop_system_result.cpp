@@ -43,7 +43,8 @@ Engine::Task GameLoopSystem::LoseAsync() {
   co_await Engine::Delay(_gameLoopConfig.WaveStartDelay);
 
   ShowResult();
-  _gameEndScreen->SetStageText(_levelId + 1, _currentWaveId + 1);
+  // A level holds one wave, so a hero who falls after clearing it still fell in that level's only wave.
+  _gameEndScreen->SetStageText(_levelId + 1, 1);
   _gameEndScreen->SetActiveLoseToMenuButton(_tutorial.CompleteFull);
   _gameEndScreen->OnRestartLocationButtonClick.Add(this, &GameLoopSystem::RestartLocation);
   GameEndGlowAnimation(*_gameEndScreen->LoseGlowRoot);

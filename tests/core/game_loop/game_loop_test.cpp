@@ -121,6 +121,7 @@ TEST(Run, IsLostWhenTheHeroFallsTogetherWithTheLastEnemy) {
 
       EXPECT_THAT(game.Screens(), ElementsAre("GameEndScreen"));
       EXPECT_TRUE(game.FindButton("LoseRestartLocationButton"));
+      EXPECT_TRUE(game.Shows("1-1"));
       EXPECT_EQ(game.Services().CoreGameCurrency.GetAmount(), 0);
       EXPECT_EQ(game.Data<MetaStorageData>().LastOpenedLocationId, 0);
     }
