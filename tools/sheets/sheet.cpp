@@ -66,7 +66,9 @@ Sheet::Sheet(int columns, int rows, Vec2 cell) : _engine({.Size = PageSize}), _c
   camera->SetPosition({grid.x / 2, -height / 2});
 }
 
-Vec2 Sheet::Floor(int column, int row) const { return Vec2(column + 0.5f, -row - 1) * _cell + Vec2(0, CaptionHeight); }
+Vec2 Sheet::Floor(int column, int row) const {
+  return Vec2(static_cast<float>(column) + 0.5f, static_cast<float>(-row - 1)) * _cell + Vec2(0, CaptionHeight);
+}
 
 void Sheet::Label(int column, int row, const std::string& caption) {
   const Vec2 floor = Floor(column, row);
