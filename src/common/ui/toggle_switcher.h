@@ -8,13 +8,12 @@ namespace Common {
 /// A switch with a sliding knob.
 class ToggleSwitcher : public Engine::Component {
  public:
-  /// Raised on a tap, while `IsActive` is still the state before it.
+  /// Raised on a tap, before the switch flips.
   Engine::Event<> OnSwitchButtonClick;
 
   void Read(Engine::AssetReader& in) override;
   void Start() override { _switchButton->OnClick.Add(this, &ToggleSwitcher::OnTap); }
 
-  bool IsActive() const { return _isActive; }
   void SetActive(bool value);
   void Switch() { SetActive(!_isActive); }
 
