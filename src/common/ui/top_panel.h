@@ -23,8 +23,6 @@ class BaseTopPanel : public Engine::Component {
 
   void Read(Engine::AssetReader& in) override;
 
-  void SetActive(bool value) { _panelGO->SetActive(value); }
-
  private:
   Engine::Ref<Engine::Object> _panelGO;
 };

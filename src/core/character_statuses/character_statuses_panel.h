@@ -35,8 +35,6 @@ class CharacterStatusesPanel : public Engine::Component {
 
   void Read(Engine::AssetReader& in) override;
 
-  void SetActive(bool value) { _panelGO->SetActive(value); }
-
  private:
   Engine::Ref<Engine::Object> _panelGO;
 };

@@ -16,7 +16,6 @@ class HealthPanel : public Engine::Component {
   /// Shows a character that has just entered the battle.
   void SetCharacter(Engine::Sprite fillSprite, const CharacterData& data);
 
-  void SetActive(bool value) { _panelGO->SetActive(value); }
   void SetFillSprite(Engine::Sprite sprite) { _healthFillImage->Sprite = sprite; }
   void SetMaxHealth(int maxHealth);
   void SetHealth(int health);

@@ -12,7 +12,6 @@ class CurrencyPanel : public Engine::Component {
 
   void SetAmount(int amount, bool smooth);
   void SetAmountSmooth(int amount) { SetAmount(amount, true); }
-  void SetActive(bool value) { _panelGO->SetActive(value); }
 
  private:
   void Show(int amount);

@@ -41,8 +41,6 @@ class BottomPanel : public Engine::Component {
 
   void Read(Engine::AssetReader& in) override;
 
-  void SetActive(bool value) { _panelGO->SetActive(value); }
-
  private:
   Engine::Ref<Engine::Object> _panelGO;
 };
