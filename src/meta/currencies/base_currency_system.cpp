@@ -31,14 +31,14 @@ Engine::Sequence FlyCoins(const AddCurrencyView& view, Engine::Vec2 target,
 
 template <class Currency>
 void BaseCurrencySystem<Currency>::Initialize() {
-  SetCurrency(StoredAmount());
+  _amount = StoredAmount();
   _screenManager.Decorate(this, &BaseCurrencySystem::BindScreen);
 }
 
 template <class Currency>
 void BaseCurrencySystem<Currency>::Clear() {
   _flights.End();
-  SetCurrency(0);
+  _amount = 0;
   _screenManager.OnCreateScreen.Remove(this, &BaseCurrencySystem::BindScreen);
 }
 

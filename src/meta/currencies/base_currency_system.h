@@ -19,7 +19,6 @@ class BaseCurrencySystem : public ICurrencySystem<Currency> {
   void Initialize() override;
   void Clear() override;
   int GetUpgradedCurrencyValue(int value) const override { return value; }
-  void SetCurrency(int value) final { _amount = value; }
   void AddCurrency(int value) override;
   int GetAmount() const final { return _amount; }
   Engine::Task AnimatedAddCurrencyAsync(int value, Engine::Vec2 startPosition) override;

@@ -31,8 +31,6 @@ class ICurrencySystem : public Engine::Tracked {
   virtual void Clear() = 0;
   /// A reward as raised by the upgrades bought.
   virtual int GetUpgradedCurrencyValue(int value) const = 0;
-  /// Without an event, and without touching the save record.
-  virtual void SetCurrency(int value) = 0;
   /// It is for the caller to check that a price can be paid.
   virtual void AddCurrency(int value) = 0;
   virtual int GetAmount() const = 0;
