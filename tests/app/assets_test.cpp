@@ -121,7 +121,7 @@ TEST_F(Assets, EveryClipDecodesToItsWholeLengthAndIsHeard) {
   ASSERT_TRUE(speaker);
   for (const std::string& file : Files("sounds")) {
     const std::string path = (Game.Options().Assets / file).string();
-    speaker->Decode(path, recordings[path]);
+    speaker->Decode(path, recordings[path], false);
   }
 
   for (const auto& [path, recording] : recordings) {

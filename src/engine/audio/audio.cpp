@@ -7,6 +7,12 @@
 #include "engine/audio/speaker.h"
 
 namespace Engine {
+namespace {
+
+/// Longer clips are decoded as they play. Tunes last most of a minute; the longest jingle, a few seconds.
+constexpr double LongestDecodedClip = 20;
+
+}  // namespace
 
 Audio::Audio(bool usesDevice) : _wantsSpeaker(usesDevice) {}
 
@@ -26,7 +32,7 @@ const AudioClipAsset& Audio::LoadClip(const AssetReader& in) {
   clip.Seconds = info->Seconds;
   clip.Recording.IsStereo = info->Channels > 1;
   if (std::exchange(_wantsSpeaker, false)) _speaker = Speaker::Open();
-  if (_speaker) _speaker->Decode(path, clip.Recording);
+  if (_speaker) _speaker->Decode(path, clip.Recording, clip.Seconds > LongestDecodedClip);
   return clip;
 }
 

@@ -97,21 +97,35 @@ void Mixer::Voice::Stop() {
 
 bool Mixer::Voice::AddTo(Block& block) {
   if (!Recording->IsReady) return Source != nullptr;
-  const std::size_t channels = Recording->IsStereo ? 2 : 1;
-  const std::size_t frameCount = Recording->Samples.size() / channels;
+  // Opened here, on the sound card's thread, which alone decodes. A damaged file stays silent.
+  if (!Recording->OggFile.empty() && !Stream) {
+    Stream = VorbisStream::Open(Recording->OggFile);
+    if (!Stream) return false;
+  }
 
   const float endGain = std::clamp(WantedGain, Gain - GainStepPerBlock, Gain + GainStepPerBlock);
   const float step = (endGain - Gain) / BlockFrames;
-  for (std::size_t index = 0; index < BlockFrames; ++index, ++Frame) {
-    if (Loops && Frame == frameCount) Frame = 0;
-    if (Frame == frameCount) return false;
+  const std::size_t right = (Stream ? static_cast<std::size_t>(Stream->Channels()) : Recording->IsStereo ? 2 : 1) - 1;
+  for (std::size_t index = 0; index < BlockFrames; ++index) {
+    const std::int16_t* samples = NextFrame();
+    if (!samples) return false;
     const float level = Volume * (Gain + step * static_cast<float>(index));
-    const std::int16_t* samples = &Recording->Samples[Frame * channels];
     block[2 * index] += level * static_cast<float>(samples[0]);
-    block[2 * index + 1] += level * static_cast<float>(samples[channels - 1]);
+    block[2 * index + 1] += level * static_cast<float>(samples[right]);
   }
   Gain = endGain;
   return Source != nullptr || Gain > 0;
+}
+
+const std::int16_t* Mixer::Voice::NextFrame() {
+  if (Stream) {
+    ++Frame;
+    return Stream->NextFrame(Loops);
+  }
+  const std::size_t channels = Recording->IsStereo ? 2 : 1;
+  const std::size_t frameCount = Recording->Samples.size() / channels;
+  if (Loops && Frame == frameCount) Frame = 0;
+  return Frame == frameCount ? nullptr : &Recording->Samples[Frame++ * channels];
 }
 
 }  // namespace Engine

@@ -3,16 +3,22 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <span>
+#include <string>
 #include <vector>
+
+#include "engine/audio/vorbis_stream.h"
 
 namespace Engine {
 
-/// A decoded clip at the mixer's rate. Another thread fills it in; until it is ready, whatever plays it waits.
+/// A clip at the mixer's rate: decoded whole, or, for a long tune, kept as its file and decoded as it plays. Another
+/// thread fills it in; until it is ready, whatever plays it waits.
 struct Recording {
   bool IsStereo = false;
   std::vector<std::int16_t> Samples;  // left and right in turn, when stereo
+  std::string OggFile;                // instead of the samples
   std::atomic<bool> IsReady = false;
 };
 
@@ -48,10 +54,13 @@ class Mixer {
     bool Loops = false;
     bool IsOneShot = false;
     std::size_t Frame = 0;
+    std::unique_ptr<VorbisStream> Stream{};  // of a tune that is decoded as it plays
 
     void Stop();
     /// False once it has nothing more to play.
     bool AddTo(Block& block);
+    /// Null at the end.
+    const std::int16_t* NextFrame();
   };
 
   void MixNextBlock();

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 
 namespace Engine {
 namespace {
@@ -23,6 +24,19 @@ void DecodeFile(const std::string& path, Recording& recording) {
   recording.Samples.resize(samples.size() / stride);
   for (std::size_t index = 0; index < recording.Samples.size(); ++index) {
     recording.Samples[index] = samples[index * stride];
+  }
+}
+
+/// Tunes are written at the mixer's rate. One that is not is decoded whole, which converts it.
+bool KeepFile(const std::string& path, Recording& recording) {
+  try {
+    std::string file = Files::ReadText(path);
+    const auto stream = VorbisStream::Open(file);
+    if (!stream || stream->Rate() != Mixer::Rate) return false;
+    recording.OggFile = std::move(file);
+    return true;
+  } catch (const std::system_error&) {
+    return false;
   }
 }
 
@@ -53,9 +67,9 @@ Speaker::~Speaker() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Speaker::Decode(std::string path, Recording& recording) {
+void Speaker::Decode(std::string path, Recording& recording, bool isTune) {
   const std::scoped_lock lock(_jobsMutex);
-  _jobs.push({std::move(path), &recording});
+  _jobs.push({std::move(path), &recording, isTune});
   _hasJobs.notify_one();
 }
 
@@ -66,7 +80,7 @@ void Speaker::DecodeUntilStopped(const std::stop_token& stop) {
     const Job job = std::move(_jobs.front());
     _jobs.pop();
     lock.unlock();
-    DecodeFile(job.Path, *job.Recording);
+    if (!job.IsTune || !KeepFile(job.Path, *job.Recording)) DecodeFile(job.Path, *job.Recording);
     decoded.push_back(job.Recording);
     lock.lock();
 

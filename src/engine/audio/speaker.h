@@ -20,13 +20,15 @@ class Speaker {
   ~Speaker();
 
   Mixer& Input() { return _mixer; }
-  /// Returns at once. The recording must outlive the speaker; that of a damaged file is silent.
-  void Decode(std::string path, Recording& recording);
+  /// Returns at once. The recording must outlive the speaker; that of a damaged file is silent. A tune is kept as its
+  /// file, and decoded as it plays.
+  void Decode(std::string path, Recording& recording, bool isTune);
 
  private:
   struct Job {
     std::string Path;
     Engine::Recording* Recording;
+    bool IsTune;
   };
 
   Speaker();

@@ -7,6 +7,9 @@
 #include <deque>
 #include <numbers>
 
+#include "engine/platform/files.h"
+#include "engine/platform/window.h"
+
 namespace Engine {
 namespace {
 
@@ -24,6 +27,17 @@ class MixerTest : public testing::Test {
     recording.IsReady = true;
     return recording;
   }
+
+  /// Kept as its file, the way the game keeps its tunes.
+  Recording& Tune(std::string file) {
+    Recording& recording = _recordings.emplace_back();
+    recording.OggFile = std::move(file);
+    recording.IsStereo = true;
+    recording.IsReady = true;
+    return recording;
+  }
+
+  static std::string TuneFile() { return Files::ReadText(ProgramFolder() / "assets/sounds/music_lobby.ogg"); }
 
   /// The left side of the next stretch of sound.
   Samples Listen(double seconds) {
@@ -99,6 +113,35 @@ TEST_F(MixerTest, AClipThatIsStillBeingDecodedPlaysWholeOnceItIsReady) {
   Listen(0.95);
   EXPECT_NEAR(Peak(Listen(0.1)), 5000, 20);
   EXPECT_EQ(Peak(Listen(0.1)), 0);
+}
+
+TEST_F(MixerTest, ATuneDecodedAsItPlaysLoopsWithoutASeam) {
+  const Recording& tune = Tune(TuneFile());
+  Samples whole;
+  for (auto stream = VorbisStream::Open(tune.OggFile); const std::int16_t* frame = stream->NextFrame(false);) {
+    whole.push_back(frame[0]);
+  }
+  ASSERT_GT(whole.size(), 40 * Mixer::Rate);
+
+  mixer.Play(&music, tune, 0.5f, true);
+  const Samples played = Listen(1.5 * static_cast<double>(whole.size()) / Mixer::Rate);
+  constexpr std::size_t LookAhead = 64;  // frames that the limiter holds back
+  std::size_t wrong = 0;
+  for (std::size_t frame = Mixer::Rate / 50; frame < played.size(); ++frame) {  // once it has faded in
+    wrong += std::abs(played[frame] - whole[(frame - LookAhead) % whole.size()] / 2) > 1;
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(MixerTest, ADamagedTunePlaysWhatItCanThenStops) {
+  const std::string file = TuneFile();
+  mixer.Play(&music, Tune(file.substr(0, file.size() / 2)), 1, false);
+  EXPECT_GT(Peak(Listen(1)), 1000);
+  Listen(30);
+  EXPECT_EQ(Peak(Listen(0.1)), 0);
+
+  mixer.Play(&music, Tune(file.substr(file.size() / 2)), 1, true);
+  EXPECT_EQ(Peak(Listen(1)), 0);
 }
 
 }  // namespace
