@@ -9,22 +9,23 @@ constexpr int BytesPerPixel = sizeof(Bitmap::Pixel);
 constexpr int ColumnWidth = 16;
 
 /// Copies a bitmap into a texture with its edge pixels repeated all round, so that filtering never reads a neighbour.
-TextureRegion Upload(const Bitmap& bitmap, SDL_Texture* texture, glm::ivec2 textureSize, glm::ivec2 corner) {
-  const glm::ivec2 size = bitmap.Size + 2;
-  std::vector<Bitmap::Pixel> pixels;
-  pixels.reserve(static_cast<std::size_t>(size.x) * size.y);
-  for (int y = -1; y <= bitmap.Size.y; ++y) {
-    const Bitmap::Pixel* row = &bitmap.At(0, std::clamp(y, 0, bitmap.Size.y - 1));
-    pixels.push_back(row[0]);
-    pixels.insert(pixels.end(), row, row + bitmap.Size.x);
-    pixels.push_back(row[bitmap.Size.x - 1]);
+TextureRegion Upload(const PackedBitmap& bitmap, SDL_Texture* texture, glm::ivec2 textureSize, glm::ivec2 corner) {
+  const glm::ivec2 size = bitmap.Size() + 2;
+  std::vector<Bitmap::Pixel> pixels(static_cast<std::size_t>(size.x) * size.y);
+  const auto row = [&pixels, &size](int y) { return pixels.begin() + std::ptrdiff_t{y} * size.x; };
+  bitmap.Unpack(&*row(1) + 1, size.x);
+  for (int y = 1; y <= bitmap.Size().y; ++y) {
+    row(y)[0] = row(y)[1];
+    row(y)[size.x - 1] = row(y)[size.x - 2];
   }
+  std::copy(row(1), row(2), row(0));
+  std::copy(row(size.y - 2), row(size.y - 1), row(size.y - 1));
   const SDL_Rect place{corner.x, corner.y, size.x, size.y};
   SDL_UpdateTexture(texture, &place, pixels.data(), size.x * BytesPerPixel);
 
   const Vec2 topLeft = Vec2(corner + 1) / Vec2(textureSize);
   const Vec2 bottomRight = Vec2(corner + size - 1) / Vec2(textureSize);
-  return {texture, bitmap.Area, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+  return {texture, bitmap.Area(), {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
 }
 
 }  // namespace
@@ -68,9 +69,9 @@ glm::ivec2 Atlas::FindRoom(glm::ivec2 size) {
 }
 
 const TextureRegion& Atlas::Place(Entry& entry) {
-  if (entry.Edition == _edition || entry.Bitmap.Pixels.empty()) return entry.Region;
-  const glm::ivec2 size = entry.Bitmap.Size + 2;
-  if (size.x > _side || size.y > _side / 2) return (entry = Alone(entry.Bitmap)).Region;
+  if (entry.Edition == _edition || entry.Bitmap.IsEmpty()) return entry.Region;
+  const glm::ivec2 size = entry.Bitmap.Size() + 2;
+  if (size.x > _side || size.y > _side / 2) return (entry = Alone(entry.Bitmap.Unpacked())).Region;
   entry.Region = Upload(entry.Bitmap, _page.get(), glm::ivec2(_side), FindRoom(size));
   entry.Edition = _edition;
   return entry.Region;

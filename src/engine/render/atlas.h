@@ -25,7 +25,7 @@ class Atlas {
  public:
   /// A bitmap, and where the atlas has put it.
   struct Entry {
-    Engine::Bitmap Bitmap;
+    PackedBitmap Bitmap;
     TextureRegion Region{};
     std::shared_ptr<SDL_Texture> OwnTexture{};
     int Edition = 0;  // of the page that it was put on
@@ -54,7 +54,7 @@ class Atlas {
   int _side = 0;
   int _edition = 0;
   std::vector<int> _filled;  // how far down each column is taken
-  Entry _white{{{1, 1}, {{255, 255, 255, 255}}, {Vec2(-1), Vec2(1)}}};
+  Entry _white{PackedBitmap({{1, 1}, {{255, 255, 255, 255}}, {Vec2(-1), Vec2(1)}})};
 };
 
 }  // namespace Engine

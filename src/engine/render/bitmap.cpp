@@ -3,9 +3,43 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <cstring>
+#include <limits>
 #include <memory>
 
 namespace Engine {
+
+PackedBitmap::PackedBitmap(const Bitmap& bitmap) : _size(bitmap.Size), _area(bitmap.Area) {
+  const auto isSame = [](Bitmap::Pixel a, Bitmap::Pixel b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+  for (int y = 0; y < _size.y; ++y) {
+    const std::size_t firstRun = _runs.size();
+    for (int x = 0; x < _size.x; ++x) {
+      const Bitmap::Pixel pixel = bitmap.At(x, y);
+      if (_runs.size() > firstRun && isSame(_runs.back().Pixel, pixel) &&
+          _runs.back().Length < std::numeric_limits<std::uint16_t>::max()) {
+        ++_runs.back().Length;
+      } else {
+        _runs.push_back({pixel, 1});
+      }
+    }
+  }
+  _runs.shrink_to_fit();
+}
+
+void PackedBitmap::Unpack(Bitmap::Pixel* first, std::ptrdiff_t stride) const {
+  auto run = _runs.begin();
+  for (int y = 0; y < _size.y; ++y) {
+    Bitmap::Pixel* pixel = first + y * stride;
+    for (const Bitmap::Pixel* end = pixel + _size.x; pixel != end; ++run)
+      pixel = std::fill_n(pixel, run->Length, run->Pixel);
+  }
+}
+
+Bitmap PackedBitmap::Unpacked() const {
+  Bitmap bitmap{_size, std::vector<Bitmap::Pixel>(static_cast<std::size_t>(_size.x) * _size.y), _area};
+  Unpack(bitmap.Pixels.data(), _size.x);
+  return bitmap;
+}
 
 Bitmap Rasterize(const SpriteAsset& sprite, float density) {
   // Stretching the picture to whole pixels leaves no half-covered edge, which would show as a seam between tiles.

@@ -59,7 +59,7 @@ void TextureCache::BeginFrame(float screenScale) {
     auto job = _worker.TakeFinished();
     if (!job) break;
     _sprites[job->Sprite->Id].IsOrdered = false;
-    Store(*job->Sprite, job->Density, std::move(job->Result));
+    Store(*job->Sprite, job->Density, job->Result);
   }
   if (_frame > 1) WarmUp();  // the first picture comes first
 }
@@ -118,15 +118,15 @@ bool TextureCache::IsLarge(const SpriteAsset& sprite, float density) const {
   return AreaOf(sprite.Size * density / _screenScale) > (sprite.IsPart ? 4.0f : 1.0f) * LargeArea;
 }
 
-Atlas::Entry TextureCache::Keep(Bitmap bitmap) {
+Atlas::Entry TextureCache::Keep(const Bitmap& bitmap) {
   _keptPixels += bitmap.Pixels.size();
-  return {std::move(bitmap)};
+  return {PackedBitmap(bitmap)};
 }
 
-void TextureCache::Store(const SpriteAsset& sprite, float density, Bitmap bitmap) {
+void TextureCache::Store(const SpriteAsset& sprite, float density, const Bitmap& bitmap) {
   auto& versions = _sprites[sprite.Id].Versions;
   if (std::ranges::find(versions, density, &Version::Density) != versions.end()) return;
-  Insert(versions, {density, IsLarge(sprite, density) ? _atlas.Alone(bitmap) : Keep(std::move(bitmap)), _frame});
+  Insert(versions, {density, IsLarge(sprite, density) ? _atlas.Alone(bitmap) : Keep(bitmap), _frame});
 }
 
 const TextureRegion& TextureCache::ForSprite(const SpriteAsset& sprite, float density) {
