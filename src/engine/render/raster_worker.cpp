@@ -22,7 +22,7 @@ void RasterWorker::Work(const std::stop_token& stop) {
     Job job = std::move(_waiting.front());
     _waiting.pop_front();
     lock.unlock();
-    job.Result = Rasterize(*job.Sprite, job.Density);
+    job.Result = PackedBitmap(Rasterize(*job.Sprite, job.Density));
     lock.lock();
     _finished.push_back(std::move(job));
   }

@@ -10,13 +10,13 @@
 
 namespace Engine {
 
-/// Rasterises sprites on a thread of its own, so that no frame waits for art.
+/// Rasterises sprites on a thread of its own, and packs them there, so that no frame waits for art.
 class RasterWorker {
  public:
   struct Job {
     const SpriteAsset* Sprite;
     float Density;
-    Bitmap Result;
+    PackedBitmap Result;
   };
 
   /// An urgent job goes before those that only warm things up.

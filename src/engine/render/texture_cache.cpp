@@ -59,7 +59,7 @@ void TextureCache::BeginFrame(float screenScale) {
     auto job = _worker.TakeFinished();
     if (!job) break;
     _sprites[job->Sprite->Id].IsOrdered = false;
-    Store(*job->Sprite, job->Density, job->Result);
+    Store(*job->Sprite, job->Density, std::move(job->Result));
   }
   if (_frame > 1) WarmUp();  // the first picture comes first
 }
@@ -118,15 +118,16 @@ bool TextureCache::IsLarge(const SpriteAsset& sprite, float density) const {
   return AreaOf(sprite.Size * density / _screenScale) > (sprite.IsPart ? 4.0f : 1.0f) * LargeArea;
 }
 
-Atlas::Entry TextureCache::Keep(const Bitmap& bitmap) {
-  _keptPixels += bitmap.Pixels.size();
-  return {PackedBitmap(bitmap)};
+Atlas::Entry TextureCache::Keep(PackedBitmap bitmap) {
+  _keptPixels += static_cast<std::size_t>(bitmap.Size().x) * bitmap.Size().y;
+  return {std::move(bitmap)};
 }
 
-void TextureCache::Store(const SpriteAsset& sprite, float density, const Bitmap& bitmap) {
+void TextureCache::Store(const SpriteAsset& sprite, float density, PackedBitmap bitmap) {
   auto& versions = _sprites[sprite.Id].Versions;
   if (std::ranges::find(versions, density, &Version::Density) != versions.end()) return;
-  Insert(versions, {density, IsLarge(sprite, density) ? _atlas.Alone(bitmap) : Keep(bitmap), _frame});
+  Insert(versions,
+         {density, IsLarge(sprite, density) ? _atlas.Alone(bitmap.Unpacked()) : Keep(std::move(bitmap)), _frame});
 }
 
 const TextureRegion& TextureCache::ForSprite(const SpriteAsset& sprite, float density) {
@@ -144,7 +145,7 @@ const TextureRegion& TextureCache::ForSprite(const SpriteAsset& sprite, float de
     const float wanted = std::min(StepAbove(density), most);
     if (_isPatient || entry.Versions.empty()) {
       const float now = _isPatient ? wanted : WarmDensity(sprite);
-      Store(sprite, now, Rasterize(sprite, now));
+      Store(sprite, now, PackedBitmap(Rasterize(sprite, now)));
       version = Nearest(entry.Versions, density);
     } else if (!std::exchange(entry.IsOrdered, true)) {
       _worker.Add(sprite, wanted, true);
@@ -164,7 +165,8 @@ const TextureRegion& TextureCache::ForGlyph(char32_t letter, float pixelSize, fl
     if (isSharp || !HasTimeLeft()) return _atlas.Place(version->Entry);
   }
   const float size = std::exp2(std::ceil(3 * std::log2(pixelSize)) / 3);
-  return _atlas.Place(Insert(versions, {size, Keep(Font::Get().Rasterize(letter, size, outline))})->Entry);
+  return _atlas.Place(
+      Insert(versions, {size, Keep(PackedBitmap(Font::Get().Rasterize(letter, size, outline)))})->Entry);
 }
 
 }  // namespace Engine

@@ -39,8 +39,8 @@ class TextureCache {
   float StepAbove(float density) const;
   float WarmDensity(const SpriteAsset& sprite) const;
   bool IsLarge(const SpriteAsset& sprite, float density) const;
-  void Store(const SpriteAsset& sprite, float density, const Bitmap& bitmap);
-  Atlas::Entry Keep(const Bitmap& bitmap);
+  void Store(const SpriteAsset& sprite, float density, PackedBitmap bitmap);
+  Atlas::Entry Keep(PackedBitmap bitmap);
   void WarmUp();
   void DropUnusedLargeArt();
   bool HasTimeLeft() const;
