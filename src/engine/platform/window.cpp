@@ -12,6 +12,7 @@
 #include "engine/core/journal.h"
 #include "engine/platform/display.h"
 #include "engine/platform/host.h"
+#include "engine/render/font.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_input.h"
 
@@ -144,6 +145,7 @@ int RunInWindow(const GameDescription& game) {
                                      .UsesDevices = true,
                                      .Journal = WriteToConsole};
     Application application(options);
+    Font::Get().PrepareInBackground();
     const Sprite icon = LoadSprite(game.Icon);
     Display display(Display::Mode::Window, game.Title, options.WindowSize);
     display.SetIcon(icon);

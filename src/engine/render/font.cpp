@@ -56,8 +56,21 @@ std::vector<float> SquaredDistances(const std::vector<float>& coverage, glm::ive
 }  // namespace
 
 Font::~Font() {
+  _preparer.request_stop();
+  WaitUntilPrepared();
   if (_face) TTF_CloseFont(_face);
   if (_isOpened) TTF_Quit();
+}
+
+void Font::PrepareInBackground() {
+  WaitUntilPrepared();
+  _preparer = std::jthread([this](const std::stop_token& stop) {
+    for (char32_t letter = '!'; letter <= '~' && !stop.stop_requested(); ++letter) ShapeOf(letter);
+  });
+}
+
+void Font::WaitUntilPrepared() {
+  if (_preparer.joinable()) _preparer.join();
 }
 
 TTF_Font* Font::Face() {
@@ -74,6 +87,7 @@ TTF_Font* Font::Face() {
 }
 
 float Font::Advance(char32_t letter) {
+  WaitUntilPrepared();
   const auto [entry, isNew] = _advances.try_emplace(letter);
   int advance = 0;
   if (isNew && Face() && TTF_GlyphMetrics32(_face, letter, nullptr, nullptr, nullptr, nullptr, &advance) == 0) {
@@ -83,6 +97,7 @@ float Font::Advance(char32_t letter) {
 }
 
 float Font::CapHeight() {
+  WaitUntilPrepared();
   int top = 0;
   if (Face()) TTF_GlyphMetrics32(_face, 'H', nullptr, nullptr, nullptr, &top, nullptr);
   return static_cast<float>(top) / FaceSize;
@@ -123,6 +138,7 @@ const Font::Shape& Font::ShapeOf(char32_t letter) {
 }
 
 Bitmap Font::Rasterize(char32_t letter, float pixelSize, float outline) {
+  WaitUntilPrepared();
   const Shape& shape = ShapeOf(letter);
   if (shape.Distances.empty()) return {};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <thread>
 #include <unordered_map>
 
 #include "engine/core/module.h"
@@ -17,6 +18,9 @@ class Font : public Module<Font> {
 
   ~Font();
 
+  /// Makes the shapes of the plain letters on another thread, while the window opens, so that the first picture does
+  /// not wait for them. Until they are done, using the font waits.
+  void PrepareInBackground();
   float Advance(char32_t letter);
   float CapHeight();
   /// White, with the shape in its alpha; its area is measured from the pen on the base line.
@@ -31,11 +35,13 @@ class Font : public Module<Font> {
 
   _TTF_Font* Face();
   const Shape& ShapeOf(char32_t letter);
+  void WaitUntilPrepared();
 
   bool _isOpened = false;
   _TTF_Font* _face = nullptr;
   std::unordered_map<char32_t, float> _advances;
   std::unordered_map<char32_t, Shape> _shapes;
+  std::jthread _preparer;  // owns all of the above while it runs
 };
 
 }  // namespace Engine
