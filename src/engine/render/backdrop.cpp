@@ -45,7 +45,7 @@ void ParallaxLayer::OnCreate() { _born = Time::Now(); }
 
 void ParallaxLayer::Draw(Painter& painter) {
   _landscape.Draw(painter, {.Origin = OriginFor(painter.View()),
-                            .Line = [this](float x) { return _line.At(x); },
+                            .Line = Landscape::Line::Along(_line),
                             .Floor = _floor,
                             .Time = static_cast<float>(Time::Now() - _born),
                             .Seed = SortingOrder});

@@ -23,27 +23,28 @@ float StepAlong(const Waves& waves) {
   return step;
 }
 
-/// The band's upper edge across the view. Its points keep their places as the view moves, so it does not shimmer.
-std::vector<Vec2> EdgeOf(const Band& band, const Rect& view, const Landscape::Setting& setting) {
+/// The band's upper edge across the view, into `edge`. Its points keep their places as the view moves, so it does not
+/// shimmer.
+void EdgeOf(const Band& band, const Rect& view, const Landscape::Setting& setting, std::vector<Vec2>& edge) {
   const bool isScalloped = band.Scallop.x > 0;
   const float step = isScalloped ? band.Scallop.x / StepsPerScallop : StepAlong(band.Waves);
   const int first = Floor((view.Min.x - setting.Origin.x) / step) - 1;
   const int last = Ceil((view.Max.x - setting.Origin.x) / step) + 1;
-  std::vector<Vec2> edge;
-  edge.reserve(last - first + 1);
+  edge.clear();
   for (int index = first; index <= last; ++index) {
     const float x = static_cast<float>(index) * step;
     const float sag = isScalloped ? band.Scallop.y * std::abs(std::sin(Pi * x / band.Scallop.x)) : 0;
-    edge.push_back(setting.Origin + Vec2(x, setting.Line(x) - band.Depth + band.Waves.At(x) - sag));
+    edge.push_back(setting.Origin + Vec2(x, setting.Line.At(x) - band.Depth + band.Waves.At(x) - sag));
   }
-  return edge;
 }
 
 void DrawBands(Painter& painter, const std::vector<Band>& bands, const Landscape::Setting& setting) {
   const Rect view = painter.View();
   const float floor = std::max(view.Min.y, setting.Floor);
-  std::vector<std::vector<Vec2>> edges;
-  for (const Band& band : bands) edges.push_back(EdgeOf(band, view, setting));
+  // Drawing happens on one thread, so the edges keep their room from one landscape and one frame to the next.
+  static std::vector<std::vector<Vec2>> edges;
+  if (edges.size() < bands.size()) edges.resize(bands.size());
+  for (std::size_t index = 0; index < bands.size(); ++index) EdgeOf(bands[index], view, setting, edges[index]);
 
   for (std::size_t index = 0; index < bands.size(); ++index) {
     const Band& band = bands[index];
@@ -60,7 +61,7 @@ void DrawPiece(Painter& painter, const Scatter& scatter, Vec2 place, const Lands
   if (dice.Value() > scatter.Chance) return;
   const Sprite sprite = scatter.Sprites[dice.Index(static_cast<int>(scatter.Sprites.size()))];
   place += scatter.Jitter * Vec2{dice.Range(-1, 1), dice.Range(-1, 1)};
-  place.y += setting.Line(place.x);
+  place.y += setting.Line.At(place.x);
   Vec2 scale(dice.Range(scatter.Scale.x, scatter.Scale.y));
   if (scatter.Flips && dice.Value() < 0.5f) scale.x = -scale.x;
   float angle = dice.Range(-scatter.Tilt, scatter.Tilt) + scatter.Spin * setting.Time;
@@ -84,7 +85,7 @@ void DrawScatter(Painter& painter, const Scatter& scatter, const Landscape::Sett
   const bool isEndless = scatter.Drift.y != 0;
 
   for (int column = Ceil(from.x); column <= Floor(to.x); ++column) {
-    const float lift = setting.Line(start.x + static_cast<float>(column) * scatter.Spacing.x) / scatter.Spacing.y;
+    const float lift = setting.Line.At(start.x + static_cast<float>(column) * scatter.Spacing.x) / scatter.Spacing.y;
     const int lowest = Ceil(from.y - lift), highest = Floor(to.y - lift);
     const int lastRow = isEndless ? highest : std::min(highest, scatter.Rows - 1);
     for (int row = isEndless ? lowest : std::max(lowest, 0); row <= lastRow; ++row) {
@@ -102,6 +103,15 @@ float Waves::At(float x) const {
   float sum = 0;
   for (const Wave& wave : Parts) sum += wave.Height * std::sin(2 * Pi * (x - wave.Shift) / wave.Length);
   return sum;
+}
+
+float Landscape::Line::At(float x) const {
+  if (_waves) return _waves->At(x);
+  const auto after = std::ranges::upper_bound(_points, x, {}, &Vec2::x);
+  if (after == _points.begin()) return _points.front().y;
+  if (after == _points.end()) return _points.back().y;
+  const Vec2 before = *(after - 1);
+  return Lerp(before.y, after->y, (x - before.x) / (after->x - before.x));
 }
 
 void ReadValue(AssetReader& in, Waves::Wave& wave) {

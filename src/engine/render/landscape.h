@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/painter.h"
@@ -66,11 +66,27 @@ struct Landscape {
   std::vector<Band> Bands;  // from the top down
   std::vector<Scatter> InFront;
 
+  /// The height of the line that it follows: waves, or else points joined by straight lines that go on level past the
+  /// ends. Neither is copied, so both must outlive the drawing.
+  class Line {
+   public:
+    static Line Along(const Engine::Waves& waves) { return Line(&waves, {}); }
+    static Line Through(std::span<const Vec2> points) { return Line(nullptr, points); }
+
+    float At(float x) const;
+
+   private:
+    Line(const Engine::Waves* waves, std::span<const Vec2> points) : _waves(waves), _points(points) {}
+
+    const Engine::Waves* _waves;
+    std::span<const Vec2> _points;  // ordered by x
+  };
+
   /// Where and when it is drawn.
   struct Setting {
     Vec2 Origin;
-    std::function<float(float x)> Line;  // both relative to the origin
-    float Floor;                         // the height in the world below which no band is needed
+    Landscape::Line Line;  // both relative to the origin
+    float Floor;           // the height in the world below which no band is needed
     float Time;
     int Seed;
   };

@@ -1,15 +1,36 @@
 #include "engine/render/shapes.h"
 
+#include <array>
 #include <vector>
 
-#include <array>
-
 namespace Engine {
+namespace {
+
+/// The corners of a strip's triangles depend only on its length and on `across`, and a shorter strip's are the start
+/// of a longer one's: so they are worked out once, as far as the longest strip yet.
+std::span<const int> StripIndices(int runs, int across) {
+  static std::array<std::vector<int>, 5> known;  // by `across`; no shape uses more than 4
+  std::vector<int>& indices = known.at(static_cast<std::size_t>(across));
+  const std::size_t needed = static_cast<std::size_t>(runs - 1) * (across - 1) * 6;
+  for (int run = static_cast<int>(indices.size() / ((across - 1) * 6)) * across; indices.size() < needed;
+       run += across) {
+    for (int corner = run; corner + 1 < run + across; ++corner) {
+      const int beyond = corner + across;
+      indices.insert(indices.end(), {corner, corner + 1, beyond, corner + 1, beyond + 1, beyond});
+    }
+  }
+  return std::span(indices).first(needed);
+}
+
+}  // namespace
+
+// Drawing happens on one thread, so the buffers below are kept from one call to the next and never given back: a frame
+// then makes its shapes without asking for memory.
 
 void DrawRibbon(Painter& painter, std::span<const RibbonPoint> points) {
+  static std::vector<Vertex> vertices;
+  vertices.clear();
   const float pixel = painter.PixelSize();
-  std::vector<Vertex> vertices;
-  vertices.reserve(points.size() * 4);
   for (std::size_t index = 0; index < points.size(); ++index) {
     const auto& [position, width, color] = points[index];
     const Vec2 before = Normalized(position - points[index > 0 ? index - 1 : index].Position);
@@ -32,27 +53,27 @@ void DrawRibbon(Painter& painter, std::span<const RibbonPoint> points) {
 }
 
 void DrawLine(Painter& painter, std::span<const Vec2> points, float width, Color color) {
-  std::vector<RibbonPoint> ribbon;
-  ribbon.reserve(points.size());
+  static std::vector<RibbonPoint> ribbon;
+  ribbon.clear();
   for (const Vec2 point : points) ribbon.push_back({point, width, color});
   DrawRibbon(painter, ribbon);
 }
 
 void FillBelow(Painter& painter, std::span<const Vec2> edge, float bottom, Color color, Color deepColor,
                float fadeDepth) {
+  static std::vector<Vertex> vertices;
+  vertices.clear();
   const Vec2 feather(0, painter.PixelSize() * 1.2f);
   const bool fades = deepColor != color;
   const int across = fades ? 4 : 3;
-  std::vector<Vertex> vertices(edge.size() * across);
-  auto vertex = vertices.begin();
   for (const Vec2 point : edge) {
     const float height = std::max(point.y - bottom, 0.0f);
     const float fade = std::min(fadeDepth, height);
     const Color low = Lerp(color, deepColor, fade / fadeDepth);
-    *vertex++ = {point + feather, color.WithAlpha(0)};
-    *vertex++ = {point, color};
-    if (fades) *vertex++ = {point - Vec2(0, fade), low};
-    *vertex++ = {point - Vec2(0, height), low};
+    vertices.push_back({point + feather, color.WithAlpha(0)});
+    vertices.push_back({point, color});
+    if (fades) vertices.push_back({point - Vec2(0, fade), low});
+    vertices.push_back({point - Vec2(0, height), low});
   }
   DrawStrip(painter, vertices, across);
 }
@@ -60,15 +81,7 @@ void FillBelow(Painter& painter, std::span<const Vec2> edge, float bottom, Color
 void DrawStrip(Painter& painter, std::span<const Vertex> vertices, int across) {
   const int count = static_cast<int>(vertices.size());
   if (count < 2 * across) return;
-  std::vector<int> indices(static_cast<std::size_t>(count / across - 1) * (across - 1) * 6);
-  auto next = indices.begin();
-  for (int run = 0; run + 2 * across <= count; run += across) {
-    for (int corner = run; corner + 1 < run + across; ++corner) {
-      const int beyond = corner + across;
-      next = std::ranges::copy(std::array{corner, corner + 1, beyond, corner + 1, beyond + 1, beyond}, next).out;
-    }
-  }
-  painter.DrawTriangles(vertices, indices);
+  painter.DrawTriangles(vertices, StripIndices(count / across, across));
 }
 
 }  // namespace Engine
