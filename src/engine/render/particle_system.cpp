@@ -18,8 +18,9 @@ Motion Fly(Vec2 velocity, Vec2 gravity, float drag, float time) {
   return {terminal * time + (velocity - terminal) * ((1 - left) / drag), terminal + (velocity - terminal) * left};
 }
 
+/// `start` is the emitter's place turned by the aim, which all its particles share.
 void DrawParticle(Painter& painter, const ParticleEmitter& emitter, int index, float effectAge, const Affine& place,
-                  float aim, RandomStream dice) {
+                  float aim, Vec2 start, RandomStream dice) {
   const auto pick = [&dice](Vec2 range) { return dice.Range(range.x, range.y); };
   const float turn = static_cast<float>(index) / static_cast<float>(emitter.Count);
   const float age = effectAge - emitter.Delay - emitter.Duration * turn;
@@ -30,9 +31,8 @@ void DrawParticle(Painter& painter, const ParticleEmitter& emitter, int index, f
   const float slice = turn + dice.Value() / static_cast<float>(emitter.Count);
   const Vec2 heading = DirectionOf(aim + emitter.Direction + emitter.Spread * (slice - 0.5f));
   const Motion motion = Fly(heading * pick(emitter.Speed), {0, -emitter.Gravity}, emitter.Drag, age);
-  const Vec2 birthplace =
-      Affine::From(Vec2(0), aim).Vector(emitter.At) + emitter.Area * Vec2{pick({-1, 1}), pick({-1, 1})};
-  const Vec2 orbit = emitter.Orbit * DirectionOf(360 * turn + emitter.OrbitSpeed * age);
+  Vec2 position = start + emitter.Area * Vec2{pick({-1, 1}), pick({-1, 1})} + motion.Offset;
+  if (emitter.Orbit != Vec2(0)) position += emitter.Orbit * DirectionOf(360 * turn + emitter.OrbitSpeed * age);
 
   float angle = pick(emitter.Rotation);
   angle += pick(emitter.Spin) * age;
@@ -42,8 +42,8 @@ void DrawParticle(Painter& painter, const ParticleEmitter& emitter, int index, f
   const Vec2 scale = emitter.Stretch * pick(emitter.Scale) * std::max(emitter.Size.Evaluate(share), 0.0f);
   Color color = emitter.Colors[index % emitter.Colors.size()] * Lerp(Color::White(), emitter.EndTint, share);
   color.A *= std::clamp(emitter.Alpha.Evaluate(share), 0.0f, 1.0f);
-  painter.DrawSprite(emitter.Sprites[index % emitter.Sprites.size()],
-                     place * Affine::From(birthplace + motion.Offset + orbit, angle, scale), color);
+  painter.DrawSprite(emitter.Sprites[index % emitter.Sprites.size()], place * Affine::From(position, angle, scale),
+                     color);
 }
 
 }  // namespace
@@ -115,8 +115,9 @@ void ParticleSystem::Draw(Painter& painter) {
   const Pose pose = _pinnedPose ? *_pinnedPose : CurrentPose();
   RandomStream seeds(_seed);
   for (const ParticleEmitter& emitter : _emitters) {
+    const Vec2 start = Affine::From(Vec2(0), pose.Aim).Vector(emitter.At);
     for (int index = 0; index < emitter.Count; ++index) {
-      DrawParticle(painter, emitter, index, *_age, pose.Place, pose.Aim, RandomStream(seeds.Next()));
+      DrawParticle(painter, emitter, index, *_age, pose.Place, pose.Aim, start, RandomStream(seeds.Next()));
     }
   }
 }
