@@ -30,11 +30,11 @@ void EdgeOf(const Band& band, const Rect& view, const Landscape::Setting& settin
   const float step = isScalloped ? band.Scallop.x / StepsPerScallop : StepAlong(band.Waves);
   const int first = Floor((view.Min.x - setting.Origin.x) / step) - 1;
   const int last = Ceil((view.Max.x - setting.Origin.x) / step) + 1;
-  edge.clear();
+  edge.resize(last - first + 1);
   for (int index = first; index <= last; ++index) {
     const float x = static_cast<float>(index) * step;
     const float sag = isScalloped ? band.Scallop.y * std::abs(std::sin(Pi * x / band.Scallop.x)) : 0;
-    edge.push_back(setting.Origin + Vec2(x, setting.Line.At(x) - band.Depth + band.Waves.At(x) - sag));
+    edge[index - first] = setting.Origin + Vec2(x, setting.Line.At(x) - band.Depth + band.Waves.At(x) - sag);
   }
 }
 

@@ -62,18 +62,19 @@ void DrawLine(Painter& painter, std::span<const Vec2> points, float width, Color
 void FillBelow(Painter& painter, std::span<const Vec2> edge, float bottom, Color color, Color deepColor,
                float fadeDepth) {
   static std::vector<Vertex> vertices;
-  vertices.clear();
   const Vec2 feather(0, painter.PixelSize() * 1.2f);
   const bool fades = deepColor != color;
   const int across = fades ? 4 : 3;
+  vertices.resize(edge.size() * across);
+  auto vertex = vertices.begin();
   for (const Vec2 point : edge) {
     const float height = std::max(point.y - bottom, 0.0f);
     const float fade = std::min(fadeDepth, height);
     const Color low = Lerp(color, deepColor, fade / fadeDepth);
-    vertices.push_back({point + feather, color.WithAlpha(0)});
-    vertices.push_back({point, color});
-    if (fades) vertices.push_back({point - Vec2(0, fade), low});
-    vertices.push_back({point - Vec2(0, height), low});
+    *vertex++ = {point + feather, color.WithAlpha(0)};
+    *vertex++ = {point, color};
+    if (fades) *vertex++ = {point - Vec2(0, fade), low};
+    *vertex++ = {point - Vec2(0, height), low};
   }
   DrawStrip(painter, vertices, across);
 }
