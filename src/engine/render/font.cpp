@@ -56,21 +56,30 @@ std::vector<float> SquaredDistances(const std::vector<float>& coverage, glm::ive
 }  // namespace
 
 Font::~Font() {
-  _preparer.request_stop();
-  WaitUntilPrepared();
+  if (_preparer.joinable()) {
+    _preparer.request_stop();
+    _preparer.join();
+  }
   if (_face) TTF_CloseFont(_face);
   if (_isOpened) TTF_Quit();
 }
 
 void Font::PrepareInBackground() {
-  WaitUntilPrepared();
+  if (_preparer.joinable()) return;
+  _isPreparing = true;
   _preparer = std::jthread([this](const std::stop_token& stop) {
-    for (char32_t letter = '!'; letter <= '~' && !stop.stop_requested(); ++letter) ShapeOf(letter);
+    for (char32_t letter = '!'; letter <= '~' && !stop.stop_requested(); ++letter) {
+      const std::scoped_lock lock(_mutex);
+      ShapeOf(letter);
+    }
+    _isPreparing.store(false, std::memory_order_release);
   });
 }
 
-void Font::WaitUntilPrepared() {
-  if (_preparer.joinable()) _preparer.join();
+std::unique_lock<std::mutex> Font::Share() {
+  std::unique_lock lock(_mutex, std::defer_lock);
+  if (_isPreparing.load(std::memory_order_acquire)) lock.lock();
+  return lock;
 }
 
 TTF_Font* Font::Face() {
@@ -87,7 +96,7 @@ TTF_Font* Font::Face() {
 }
 
 float Font::Advance(char32_t letter) {
-  WaitUntilPrepared();
+  const auto lock = Share();
   const auto [entry, isNew] = _advances.try_emplace(letter);
   int advance = 0;
   if (isNew && Face() && TTF_GlyphMetrics32(_face, letter, nullptr, nullptr, nullptr, nullptr, &advance) == 0) {
@@ -97,7 +106,7 @@ float Font::Advance(char32_t letter) {
 }
 
 float Font::CapHeight() {
-  WaitUntilPrepared();
+  const auto lock = Share();
   int top = 0;
   if (Face()) TTF_GlyphMetrics32(_face, 'H', nullptr, nullptr, nullptr, &top, nullptr);
   return static_cast<float>(top) / FaceSize;
@@ -138,7 +147,7 @@ const Font::Shape& Font::ShapeOf(char32_t letter) {
 }
 
 Bitmap Font::Rasterize(char32_t letter, float pixelSize, float outline) {
-  WaitUntilPrepared();
+  const auto lock = Share();
   const Shape& shape = ShapeOf(letter);
   if (shape.Distances.empty()) return {};
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
 
@@ -18,8 +20,8 @@ class Font : public Module<Font> {
 
   ~Font();
 
-  /// Makes the shapes of the plain letters on another thread, while the window opens, so that the first picture does
-  /// not wait for them. Until they are done, using the font waits.
+  /// Makes the shapes of the plain letters on another thread, while the window opens, so that the first picture finds
+  /// most of them made. Until that thread is done, the two take turns with the font.
   void PrepareInBackground();
   float Advance(char32_t letter);
   float CapHeight();
@@ -35,13 +37,16 @@ class Font : public Module<Font> {
 
   _TTF_Font* Face();
   const Shape& ShapeOf(char32_t letter);
-  void WaitUntilPrepared();
+  /// Held while the face or the shapes are used, if the preparing thread may be using them too.
+  std::unique_lock<std::mutex> Share();
 
   bool _isOpened = false;
   _TTF_Font* _face = nullptr;
   std::unordered_map<char32_t, float> _advances;
   std::unordered_map<char32_t, Shape> _shapes;
-  std::jthread _preparer;  // owns all of the above while it runs
+  std::mutex _mutex;
+  std::atomic<bool> _isPreparing = false;
+  std::jthread _preparer;
 };
 
 }  // namespace Engine
