@@ -1,7 +1,7 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.0.18 SDL2_image>=2.6 SDL2_ttf>=2.20 SDL2_mixer)
-# SDL_mixer decodes Ogg with it. The tunes use it alone, so as to be decoded while they play.
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.0.18 SDL2_image>=2.6 SDL2_ttf>=2.20)
+# Decodes the sounds: the tunes as they play, the rest once, in the background.
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile)
 find_package(box2d 2.4 REQUIRED)
 find_package(fmt REQUIRED)

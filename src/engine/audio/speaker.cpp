@@ -1,7 +1,6 @@
 #include "engine/audio/speaker.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
@@ -9,61 +8,85 @@
 namespace Engine {
 namespace {
 
-constexpr int BufferFrames = 512;  // 16 ms
+constexpr Uint16 BufferFrames = 512;  // 16 ms
 
 void RenderInto(void* mixer, Uint8* stream, int byteCount) {
   static_cast<Mixer*>(mixer)->Render({reinterpret_cast<std::int16_t*>(stream), byteCount / sizeof(std::int16_t)});
 }
 
-void DecodeFile(const std::string& path, Recording& recording) {
-  const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(path.c_str()), &Mix_FreeChunk);
-  if (!chunk) return;
-  // A chunk is always stereo. Of a mono clip, one side is enough.
-  const std::span samples(reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / sizeof(std::int16_t));
-  const std::size_t stride = recording.IsStereo ? 1 : 2;
-  recording.Samples.resize(samples.size() / stride);
-  for (std::size_t index = 0; index < recording.Samples.size(); ++index) {
-    recording.Samples[index] = samples[index * stride];
+/// Brings samples at another rate to the mixer's.
+std::vector<std::int16_t> Converted(const std::vector<std::int16_t>& samples, int channels, int rate) {
+  const auto channelCount = static_cast<Uint8>(channels);
+  const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter(
+      SDL_NewAudioStream(AUDIO_S16SYS, channelCount, rate, AUDIO_S16SYS, channelCount, Mixer::Rate),
+      &SDL_FreeAudioStream);
+  const auto bytes = static_cast<int>(samples.size() * sizeof(std::int16_t));
+  if (!converter || SDL_AudioStreamPut(converter.get(), samples.data(), bytes) != 0 ||
+      SDL_AudioStreamFlush(converter.get()) != 0) {
+    return {};
   }
+  std::vector<std::int16_t> converted(static_cast<std::size_t>(SDL_AudioStreamAvailable(converter.get())) / 2);
+  const int got = SDL_AudioStreamGet(converter.get(), converted.data(), static_cast<int>(converted.size() * 2));
+  converted.resize(static_cast<std::size_t>(std::max(got, 0)) / 2);
+  return converted;
 }
 
-/// Tunes are written at the mixer's rate. One that is not is decoded whole, which converts it.
-bool KeepFile(const std::string& path, Recording& recording) {
+/// Fills in the recording: a tune at the mixer's rate keeps its file, to be decoded as it plays; all else is decoded
+/// whole, one side of it for a mono clip. Of a damaged file, what can be decoded is kept.
+void Load(const std::string& path, bool isTune, Recording& recording) {
+  std::string file;
   try {
-    std::string file = Files::ReadText(path);
-    const auto stream = VorbisStream::Open(file);
-    if (!stream || stream->Rate() != Mixer::Rate) return false;
-    recording.OggFile = std::move(file);
-    return true;
+    file = Files::ReadText(path);
   } catch (const std::system_error&) {
-    return false;
+    return;
   }
+  const auto stream = VorbisStream::Open(file);
+  if (!stream) return;
+  if (isTune && stream->Rate() == Mixer::Rate) {
+    recording.OggFile = std::move(file);
+    return;
+  }
+
+  const int channels = recording.IsStereo ? 2 : 1;
+  const int right = stream->Channels() - 1;
+  std::vector<std::int16_t> samples;
+  while (const std::int16_t* frame = stream->NextFrame(false)) {
+    samples.push_back(frame[0]);
+    if (channels == 2) samples.push_back(frame[right]);
+  }
+  recording.Samples = stream->Rate() == Mixer::Rate ? std::move(samples) : Converted(samples, channels, stream->Rate());
 }
 
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::Open() {
-  const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  constexpr int NoFormatChanges = 0;
-  if (hasDriver && Mix_OpenAudioDevice(Mixer::Rate, AUDIO_S16SYS, 2, BufferFrames, nullptr, NoFormatChanges) == 0) {
-    return std::unique_ptr<Speaker>(new Speaker());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Info("No sound: {}", SDL_GetError());
+    return nullptr;
   }
-  Log::Info("No sound: {}", SDL_GetError());
-  if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return nullptr;
+  std::unique_ptr<Speaker> speaker(new Speaker());
+  const SDL_AudioSpec wanted{.freq = Mixer::Rate,
+                             .format = AUDIO_S16SYS,
+                             .channels = 2,
+                             .samples = BufferFrames,
+                             .callback = &RenderInto,
+                             .userdata = &speaker->_mixer};
+  constexpr int NoFormatChanges = 0;  // SDL converts whatever the card wants
+  speaker->_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, NoFormatChanges);
+  if (speaker->_device == 0) {
+    Log::Info("No sound: {}", SDL_GetError());
+    return nullptr;
+  }
+  SDL_PauseAudioDevice(speaker->_device, 0);
+  return speaker;
 }
 
-Speaker::Speaker() {
-  Mix_HookMusic(&RenderInto, &_mixer);
-  _decoder = std::jthread([this](const std::stop_token& stop) { DecodeUntilStopped(stop); });
-}
+Speaker::Speaker() : _decoder([this](const std::stop_token& stop) { DecodeUntilStopped(stop); }) {}
 
 Speaker::~Speaker() {
   _decoder.request_stop();
   _decoder.join();
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_CloseAudio();
-  Mix_Quit();
+  if (_device != 0) SDL_CloseAudioDevice(_device);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -74,20 +97,14 @@ void Speaker::Decode(std::string path, Recording& recording, bool isTune) {
 }
 
 void Speaker::DecodeUntilStopped(const std::stop_token& stop) {
-  std::vector<Recording*> decoded;
   std::unique_lock lock(_jobsMutex);
   while (_hasJobs.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
     const Job job = std::move(_jobs.front());
     _jobs.pop();
     lock.unlock();
-    if (!job.IsTune || !KeepFile(job.Path, *job.Recording)) DecodeFile(job.Path, *job.Recording);
-    decoded.push_back(job.Recording);
+    Load(job.Path, job.IsTune, *job.Recording);
+    job.Recording->IsReady = true;
     lock.lock();
-
-    // SDL_mixer holds up the card while it decodes, so a tune that started before the last clip would stutter.
-    if (!_jobs.empty()) continue;
-    for (Recording* recording : decoded) recording->IsReady = true;
-    decoded.clear();
   }
 }
 

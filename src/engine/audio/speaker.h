@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <queue>
@@ -11,8 +12,7 @@
 
 namespace Engine {
 
-/// The sound card, playing what a `Mixer` renders, and a thread that decodes clips for it. SDL_mixer opens the card
-/// and decodes. Its own channels are not used: they clip as they are added up, and click when they stop.
+/// The sound card, playing what a `Mixer` renders, and a thread that decodes clips for it.
 class Speaker {
  public:
   /// Null, after a line in the log, when the machine has no sound.
@@ -35,6 +35,7 @@ class Speaker {
   void DecodeUntilStopped(const std::stop_token& stop);
 
   Mixer _mixer;
+  std::uint32_t _device = 0;  // SDL's number for the card, once it is open
   std::mutex _jobsMutex;
   std::condition_variable_any _hasJobs;
   std::queue<Job> _jobs;
