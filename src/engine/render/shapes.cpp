@@ -11,9 +11,9 @@ namespace {
 std::span<const int> StripIndices(int runs, int across) {
   static std::array<std::vector<int>, 5> known;  // by `across`; no shape uses more than 4
   std::vector<int>& indices = known.at(static_cast<std::size_t>(across));
-  const std::size_t needed = static_cast<std::size_t>(runs - 1) * (across - 1) * 6;
-  for (int run = static_cast<int>(indices.size() / ((across - 1) * 6)) * across; indices.size() < needed;
-       run += across) {
+  const std::size_t perRun = static_cast<std::size_t>(across - 1) * 6;
+  const std::size_t needed = static_cast<std::size_t>(runs - 1) * perRun;
+  for (int run = static_cast<int>(indices.size() / perRun) * across; indices.size() < needed; run += across) {
     for (int corner = run; corner + 1 < run + across; ++corner) {
       const int beyond = corner + across;
       indices.insert(indices.end(), {corner, corner + 1, beyond, corner + 1, beyond + 1, beyond});
