@@ -17,6 +17,10 @@ using testing::HasSubstr;
 struct Diarist : Component {
   enum class Mood { Calm, Wild };
 
+  // Its diary outlives it, for the test to read, so a copy would write in the prototype's.
+  Diarist() = default;
+  Diarist(const Diarist&) = delete;
+
   void Read(AssetReader& in) override {
     in.Optional("friend", Friend);
     in.Optional("spawn", Spawn);
@@ -37,6 +41,20 @@ struct Diarist : Component {
   Sprite Portrait;
 };
 ENGINE_COMPONENT(Diarist);
+
+/// Copied from its template's prototype, unless it knows a friend in the tree.
+struct Twin : Component {
+  void Read(AssetReader& in) override {
+    in("count", Count);
+    in.Optional("friend", Friend);
+  }
+  void Update(float) override { ++Updates; }
+
+  int Count = 0;
+  Ref<Object> Friend;
+  int Updates = 0;
+};
+ENGINE_COMPONENT(Twin);
 
 TEST(Scene, AComponentStartsOnlyWhenActiveAndDiesAtTheFramesEnd) {
   Testing::Headless app;
@@ -103,6 +121,34 @@ TEST(Templates, ExtendOverrideAndRemove) {
   EXPECT_EQ(kept.Feeling, Diarist::Mood::Wild);
   EXPECT_EQ(kept.Friend->Get<Diarist>()->Count, 1);
   EXPECT_EQ(kept.Friend->WorldScale(), Vec2(4));
+}
+
+TEST(Templates, EachCopyHasFieldsOfItsOwnAndKnowsItsOwnObjects) {
+  Testing::Headless app({.Patches = {{"templates/twins", R"({"components": {"Twin": {"count": 3, "friend": "Pal"}},
+      "children": {"Pal": {"components": {"Twin": {"count": 5}}}}})"}}});
+  const Template<Twin> twins = LoadTemplate<Twin>("twins");
+  const Ref<Twin> first = twins.Instantiate(), second = twins.Instantiate();
+
+  for (const Twin* twin : {first.Get(), second.Get()}) {
+    ASSERT_EQ(twin->Friend.Get(), twin->Owner().Children().front().get());
+    const Twin& pal = *twin->Friend->Get<Twin>();
+    EXPECT_EQ(&pal.Owner(), twin->Friend.Get());
+    EXPECT_EQ(pal.Count, 5);
+  }
+  first->Count = 9;
+  first->Friend->Get<Twin>()->Count = 8;
+  const Ref<Twin> third = twins.Instantiate();
+  EXPECT_EQ(second->Count, 3);
+  EXPECT_EQ(third->Count, 3);
+  EXPECT_EQ(third->Friend->Get<Twin>()->Count, 5);
+  EXPECT_EQ(twins.Prototype()->Count, 3);
+
+  const Ref<Twin> secondPal = second->Friend->Get<Twin>();
+  first->Owner().Destroy();
+  app.Step();
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(secondPal);
+  EXPECT_EQ(secondPal->Updates, 1) << "a copied component takes its part in the frame";
 }
 
 TEST(Assets, ABrokenOneFailsTheApplicationWithOneErrorThatNamesFileAndKey) {

@@ -104,7 +104,8 @@ void Headless::Tap(Engine::Vec2 position) {
 }
 
 Engine::Ref<Engine::Object> Headless::Make(const std::string& json, Engine::Object* parent) {
-  const Engine::TemplateAsset asset{"Made", Engine::AssetStore::Get().ParseTemplate(json, "made.json"), nullptr};
+  Engine::TemplateAsset asset{"Made", Engine::AssetStore::Get().ParseTemplate(json, "made.json"), nullptr, {}};
+  Engine::TemplateBuilder::Prepare(asset);
   return Engine::Template<>(asset).Instantiate(parent);
 }
 

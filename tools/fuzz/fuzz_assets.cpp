@@ -85,7 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string text(reinterpret_cast<const char*>(data), size);
   Try([&] { SvgFile(text).Parts("fuzz"); });
-  Try([&] { TemplateBuilder::Build({"fuzz", AssetStore::Get().ParseTemplate(text, "fuzz.json"), nullptr}); });
+  Try([&] {
+    TemplateAsset asset{"fuzz", AssetStore::Get().ParseTemplate(text, "fuzz.json"), nullptr, {}};
+    TemplateBuilder::Prepare(asset);
+  });
   Try([&] {
     const AssetNode::Pointer root = ParseAsset(text, "fuzz.json");
     for (const Detail::ConfigFactory kind : ConfigKinds) {

@@ -86,6 +86,16 @@ void AssetReader::RejectUnknownKeys() const {
 
 const std::string& AssetReader::Place() const { return _node->Place; }
 
+Object* AssetReader::Owner() const {
+  ++Detail::OwnerRequests();
+  return _owner;
+}
+
+int& Detail::OwnerRequests() {
+  static int count = 0;
+  return count;
+}
+
 void ReadValue(AssetReader& in, bool& value) { value = in.AsBool(); }
 
 void ReadValue(AssetReader& in, int& value) {

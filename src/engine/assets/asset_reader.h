@@ -78,7 +78,9 @@ class AssetReader {
 
   /// The file and the key.
   const std::string& Place() const;
-  Object* Owner() const { return _owner; }
+  /// The object from which references are looked up. Fields that ask for it depend on their template's tree, so each
+  /// copy of the template reads them again.
+  Object* Owner() const;
 
  private:
   void Expect(bool isSo, std::string_view what) const;
@@ -87,6 +89,11 @@ class AssetReader {
   Object* _owner;
   std::vector<bool> _isMemberRead;
 };
+
+namespace Detail {
+/// How many times `AssetReader::Owner` has been asked. Assets are read on one thread.
+int& OwnerRequests();
+}  // namespace Detail
 
 void ReadValue(AssetReader& in, bool& value);
 void ReadValue(AssetReader& in, int& value);

@@ -143,8 +143,8 @@ const Config& AssetStore::AddConfig(AssetReader& in, Detail::ConfigFactory byDef
 const TemplateAsset& AssetStore::GetTemplate(const std::string& path, const AssetReader* referrer) {
   if (const auto found = _templates.find(path); found != _templates.end()) return found->second;
   const Visit visit(*this, "read", path, referrer);
-  TemplateAsset asset{path.substr(path.rfind('/') + 1), GetDocument(path, referrer), nullptr};
-  asset.Prototype = TemplateBuilder::Build(asset);
+  TemplateAsset asset{path.substr(path.rfind('/') + 1), GetDocument(path, referrer), nullptr, {}};
+  TemplateBuilder::Prepare(asset);
   return _templates[path] = std::move(asset);
 }
 

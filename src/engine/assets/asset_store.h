@@ -9,6 +9,7 @@
 #include "engine/assets/config.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/template.h"
+#include "engine/assets/template_builder.h"
 #include "engine/core/module.h"
 
 namespace Engine {
@@ -17,6 +18,8 @@ struct TemplateAsset {
   std::string Name;  // of the root, unless the template says otherwise
   AssetNode::Pointer Root;
   std::unique_ptr<Object> Prototype;
+  /// One for each component of the prototype, in the order of a walk down its tree.
+  std::vector<ComponentRecipe> Recipes;
 };
 
 /// Reads each asset once and keeps it for the life of the application. Every path is relative to the assets folder.

@@ -8,9 +8,9 @@
 namespace Engine {
 namespace {
 
-auto& ComponentFactories() {
-  static std::map<std::string, Detail::ComponentFactory, std::less<>> factories;
-  return factories;
+auto& ComponentTypes() {
+  static std::map<std::string, Detail::ComponentType, std::less<>> types;
+  return types;
 }
 
 /// The JSON object under a key, if there is one.
@@ -32,15 +32,39 @@ Object* FindPath(Object& from, std::string_view path, bool mayBeItself) {
 
 }  // namespace
 
-std::unique_ptr<Object> TemplateBuilder::Build(const TemplateAsset& asset) {
+void TemplateBuilder::Prepare(TemplateAsset& asset) {
+  // A template that another's fields name is prepared in the middle of reading them, and its lookups are not theirs.
+  struct OwnRequests {
+    int Outer = Detail::OwnerRequests();
+    ~OwnRequests() { Detail::OwnerRequests() = Outer; }
+  } ownRequests;
   TemplateBuilder builder;
   std::unique_ptr<Object> root = builder.BuildObject(*asset.Root, asset.Name);
   AssetReader (*asset.Root)("name", root->_name);
-  for (const auto& [component, fields] : builder._unread) {
-    AssetReader in(*fields, &component->Owner());
-    ReadValue(in, *component);
+  // The recipes stay where they are from here on, so the unread can point at them.
+  for (std::size_t index = 0; index < builder._unread.size(); ++index) {
+    builder._unread[index].Recipe = &builder._recipes[index];
   }
+  builder.ReadUnread();
+  asset.Prototype = std::move(root);
+  asset.Recipes = std::move(builder._recipes);
+}
+
+std::unique_ptr<Object> TemplateBuilder::Copy(const TemplateAsset& asset) {
+  TemplateBuilder builder;
+  builder._nextRecipe = asset.Recipes.data();
+  std::unique_ptr<Object> root = builder.CopyObject(*asset.Prototype);
+  builder.ReadUnread();
   return root;
+}
+
+void TemplateBuilder::ReadUnread() {
+  for (const auto& [component, fields, recipe] : _unread) {
+    AssetReader in(*fields, &component->Owner());
+    const int requests = Detail::OwnerRequests();
+    ReadValue(in, *component);
+    if (recipe) recipe->IsCopied = recipe->Type.Copy && Detail::OwnerRequests() == requests;
+  }
 }
 
 std::unique_ptr<Object> TemplateBuilder::BuildObject(const AssetNode& node, std::string name) {
@@ -66,10 +90,31 @@ std::unique_ptr<Object> TemplateBuilder::BuildObject(const AssetNode& node, std:
 void TemplateBuilder::AddComponents(Object& object, const AssetNode& components) {
   for (std::size_t index = 0; index < components.Keys.size(); ++index) {
     const AssetNode& fields = *components.Children[index];
-    const auto factory = ComponentFactories().find(components.Keys[index]);
-    if (factory == ComponentFactories().end()) AssetReader(fields).Fail("no such component");
-    _unread.push_back({&object.Attach(factory->second()), &fields});
+    const auto type = ComponentTypes().find(components.Keys[index]);
+    if (type == ComponentTypes().end()) AssetReader(fields).Fail("no such component");
+    _recipes.push_back({type->second, &fields, false});
+    _unread.push_back({&object.Attach(type->second.Make()), &fields, nullptr});
   }
+}
+
+std::unique_ptr<Object> TemplateBuilder::CopyObject(const Object& prototype) {
+  std::unique_ptr<Object> object(new Object(prototype._name));
+  object->_layer = prototype._layer;
+  object->_position = prototype._position;
+  object->_rotation = prototype._rotation;
+  object->_scale = prototype._scale;
+  object->_frame = prototype._frame;
+  object->_isActiveSelf = prototype._isActiveSelf;
+  for (const auto& component : prototype._components) {
+    const ComponentRecipe& recipe = *_nextRecipe++;
+    if (recipe.IsCopied) {
+      object->Attach(recipe.Type.Copy(*component));
+    } else {
+      _unread.push_back({&object->Attach(recipe.Type.Make()), recipe.Fields, nullptr});
+    }
+  }
+  for (const auto& child : prototype._children) object->Adopt(CopyObject(*child));
+  return object;
 }
 
 void TemplateBuilder::ReadFrame(Object& object, AssetReader& in) {
@@ -87,8 +132,8 @@ void TemplateBuilder::ReadFrame(Object& object, AssetReader& in) {
   }
 }
 
-bool Detail::RegisterComponent(std::string_view name, ComponentFactory factory) {
-  if (!ComponentFactories().emplace(name, factory).second) Panic(fmt::format("two components are named {}", name));
+bool Detail::RegisterComponent(std::string_view name, ComponentType type) {
+  if (!ComponentTypes().emplace(name, type).second) Panic(fmt::format("two components are named {}", name));
   return true;
 }
 
@@ -103,7 +148,7 @@ Object& Detail::ResolveObject(const AssetReader& in) {
 }
 
 Object* Detail::Instantiate(const TemplateAsset* asset, Object* parent, std::optional<Vec2> position) {
-  return asset ? &Stage::Get().BringToLife(TemplateBuilder::Build(*asset), parent, position) : nullptr;
+  return asset ? &Stage::Get().BringToLife(TemplateBuilder::Copy(*asset), parent, position) : nullptr;
 }
 
 }  // namespace Engine

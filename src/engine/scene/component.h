@@ -19,7 +19,10 @@ struct DrawState;
 enum class Phase { FixedUpdate, Update, Animate, LateUpdate, Layout };
 
 /// One thing that a scene object is or does: a picture, a body, a behaviour of the game. Its constructor and `Read`
-/// only set fields, because templates are checked by building a copy that never comes to life.
+/// only set fields, because templates are checked by building a prototype that never comes to life. Copies of the
+/// template are then made from the prototype's components with the copy constructor, so those fields must be plain
+/// values: nothing shared with other copies, and nothing that points at the tree except what was found through the
+/// reader's `Owner`, which is read again. A class that cannot keep to that deletes its copy constructor.
 class Component : public Tracked {
  public:
   Object& Owner() const { return *_owner; }
@@ -65,6 +68,14 @@ class Component : public Tracked {
 
   template <class T>
   static std::unique_ptr<Component> Make();
+  /// A copy of a prototype's component: its fields, but a new identity, on no object yet.
+  template <class T>
+  static std::unique_ptr<Component> Copy(const Component& prototype);
+
+ protected:
+  Component() = default;
+  /// Only the fields that a template sets; all that comes with life starts afresh.
+  Component(const Component& other) : Tracked(), _phases(other._phases), _isEnabled(other._isEnabled) {}
 
  private:
   friend class Object;
@@ -97,10 +108,29 @@ std::unique_ptr<Component> Component::Make() {
   return component;
 }
 
+template <class T>
+std::unique_ptr<Component> Component::Copy(const Component& prototype) {
+  return std::make_unique<T>(static_cast<const T&>(prototype));
+}
+
 namespace Detail {
 
-using ComponentFactory = std::unique_ptr<Component> (*)();
-bool RegisterComponent(std::string_view name, ComponentFactory factory);
+struct ComponentType {
+  std::unique_ptr<Component> (*Make)();
+  /// Null for a class that cannot be copied.
+  std::unique_ptr<Component> (*Copy)(const Component&);
+};
+
+template <class T>
+constexpr ComponentType TypeOf() {
+  if constexpr (std::is_copy_constructible_v<T>) {
+    return {&Component::Make<T>, &Component::Copy<T>};
+  } else {
+    return {&Component::Make<T>, nullptr};
+  }
+}
+
+bool RegisterComponent(std::string_view name, ComponentType type);
 
 }  // namespace Detail
 }  // namespace Engine
@@ -111,4 +141,4 @@ bool RegisterComponent(std::string_view name, ComponentFactory factory);
 /// The same, for a class that shares its name with one in another namespace.
 #define ENGINE_COMPONENT_NAMED(Class, Name)                  \
   [[maybe_unused]] static const bool Is##Class##Registered = \
-      ::Engine::Detail::RegisterComponent(Name, &::Engine::Component::Make<Class>)
+      ::Engine::Detail::RegisterComponent(Name, ::Engine::Detail::TypeOf<Class>())

@@ -237,7 +237,7 @@ void AimBone::OnCreate() {
 
 void BoneFollower::Read(AssetReader& in) {
   // A parent is read before its children, so its skeleton is known by now.
-  const Object* parent = Owner().Parent();
+  const Object* parent = in.Owner()->Parent();
   _skeleton = parent ? parent->Get<SkeletonAnimation>() : nullptr;
   if (!_skeleton) in.Fail("a bone follower must be a child of a skeleton's object");
   _bone = _skeleton->Data().ReadBone(in.Member("bone"));
