@@ -21,8 +21,8 @@ SDL_Rect ToPixels(const Rect& rect) {
 }
 
 /// Makes room for more items, and returns the first of them.
-template <class T>
-T* Extend(std::vector<T>& items, std::size_t count) {
+template <class Items>
+auto* Extend(Items& items, std::size_t count) {
   items.resize(items.size() + count);
   return &items[items.size() - count];
 }

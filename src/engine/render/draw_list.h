@@ -45,8 +45,25 @@ class DrawList final : public Painter {
   Presentation _presentation;
   Rect _viewport;
   Color _background;
-  std::vector<SDL_Vertex> _vertices;
-  std::vector<int> _indices;
+  /// Leaves new items unset: the buffers below are written as soon as they grow, and zeroing them first costs a pass.
+  template <class T>
+  struct Unset : std::allocator<T> {
+    template <class Other>
+    struct rebind {
+      using other = Unset<Other>;
+    };
+    template <class Other>
+    void construct(Other* place) noexcept {
+      ::new (static_cast<void*>(place)) Other;
+    }
+    template <class Other, class... Arguments>
+    void construct(Other* place, Arguments&&... arguments) {
+      ::new (static_cast<void*>(place)) Other(std::forward<Arguments>(arguments)...);
+    }
+  };
+
+  std::vector<SDL_Vertex, Unset<SDL_Vertex>> _vertices;
+  std::vector<int, Unset<int>> _indices;
   std::vector<Batch> _batches;
 
   // For the renderer that is drawing now.

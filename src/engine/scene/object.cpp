@@ -23,6 +23,7 @@ Object::~Object() {
     const auto last = std::move(_components.back());
     _components.pop_back();
   }
+  _children.clear();  // while this one is still whole
 }
 
 Ref<Object> Object::Create(std::string name, Object* parent) {

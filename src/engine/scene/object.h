@@ -125,11 +125,16 @@ class Object final : public Tracked {
   void PropagateActive();
   std::vector<Component*> AllComponents() const;
 
-  std::string _name;
-  std::string _layer = "Default";
+  // What a walk down the tree reads of each object comes first, to share as few cache lines as it can.
+  bool _isActiveSelf = true;
+  bool _isActive = false;
+  bool _isDying = false;  // nothing can make it active again
   Object* _parent = nullptr;
   std::vector<std::unique_ptr<Object>> _children;
   std::vector<std::unique_ptr<Component>> _components;
+
+  std::string _name;
+  std::string _layer = "Default";
   Scope _life;
 
   Vec2 _position{0};
@@ -142,10 +147,6 @@ class Object final : public Tracked {
   mutable Rect _rect;
   mutable unsigned _poseVersion = 0;
   mutable bool _isMoved = true;
-
-  bool _isActiveSelf = true;
-  bool _isActive = false;
-  bool _isDying = false;  // nothing can make it active again
 };
 
 template <class T>
