@@ -82,12 +82,15 @@ void Stage::RunStarts() {
 }
 
 void Stage::Run(Phase phase, float deltaTime) {
+  constexpr std::size_t PrefetchDistance = 4;
   static constexpr std::array Calls{&Component::FixedUpdate, &Component::Update, &Component::Animate,
                                     &Component::LateUpdate, &Component::Layout};
   const auto which = static_cast<std::size_t>(phase);
   const std::vector<Component*>& components = _byPhase[which];
   bool hasDormant = false;
   for (std::size_t index = 0; index < components.size(); ++index) {  // the list may grow meanwhile
+    // Components lie all over memory, and most have left the cache since the last frame.
+    if (index + PrefetchDistance < components.size()) __builtin_prefetch(components[index + PrefetchDistance]);
     if (components[index]->_isLive) {
       (components[index]->*Calls[which])(deltaTime);
     } else {
