@@ -7,13 +7,15 @@ namespace {
 
 constexpr int BytesPerPixel = sizeof(Bitmap::Pixel);
 constexpr int ColumnWidth = 16;
+constexpr std::size_t MostKeptArea = std::size_t{512} * 512;  // pixels of the buffer that uploads go through
 
 /// Copies a bitmap into a texture with its edge pixels repeated all round, so that filtering never reads a neighbour.
-TextureRegion Upload(const PackedBitmap& bitmap, SDL_Texture* texture, glm::ivec2 textureSize, glm::ivec2 corner) {
+/// `pixels` has room for it, and is written over.
+TextureRegion Upload(const PackedBitmap& bitmap, Bitmap::Pixel* pixels, SDL_Texture* texture, glm::ivec2 textureSize,
+                     glm::ivec2 corner) {
   const glm::ivec2 size = bitmap.Size() + 2;
-  std::vector<Bitmap::Pixel> pixels(static_cast<std::size_t>(size.x) * size.y);
-  const auto row = [&pixels, &size](int y) { return pixels.begin() + std::ptrdiff_t{y} * size.x; };
-  bitmap.Unpack(&*row(1) + 1, size.x);
+  const auto row = [pixels, &size](int y) { return pixels + std::ptrdiff_t{y} * size.x; };
+  bitmap.Unpack(row(1) + 1, size.x);
   for (int y = 1; y <= bitmap.Size().y; ++y) {
     row(y)[0] = row(y)[1];
     row(y)[size.x - 1] = row(y)[size.x - 2];
@@ -21,7 +23,7 @@ TextureRegion Upload(const PackedBitmap& bitmap, SDL_Texture* texture, glm::ivec
   std::copy(row(1), row(2), row(0));
   std::copy(row(size.y - 2), row(size.y - 1), row(size.y - 1));
   const SDL_Rect place{corner.x, corner.y, size.x, size.y};
-  SDL_UpdateTexture(texture, &place, pixels.data(), size.x * BytesPerPixel);
+  SDL_UpdateTexture(texture, &place, pixels, size.x * BytesPerPixel);
 
   const Vec2 topLeft = Vec2(corner + 1) / Vec2(textureSize);
   const Vec2 bottomRight = Vec2(corner + size - 1) / Vec2(textureSize);
@@ -72,7 +74,17 @@ const TextureRegion& Atlas::Place(Entry& entry) {
   if (entry.Edition == _edition || entry.Bitmap.IsEmpty()) return entry.Region;
   const glm::ivec2 size = entry.Bitmap.Size() + 2;
   if (size.x > _side || size.y > _side / 2) return (entry = Alone(entry.Bitmap.Unpacked())).Region;
-  entry.Region = Upload(entry.Bitmap, _page.get(), glm::ivec2(_side), FindRoom(size));
+  // The pixels go through a buffer that is kept, so that an upload in the middle of a frame neither waits for fresh
+  // memory nor clears it first. A rare big one gets a buffer of its own, which is let go at once.
+  const auto area = static_cast<std::size_t>(size.x) * size.y;
+  std::unique_ptr<Bitmap::Pixel[]> once;
+  if (area > _scratchArea && area <= MostKeptArea) {
+    _scratchArea = std::min(std::max(area, 2 * _scratchArea), MostKeptArea);
+    _scratch = std::make_unique_for_overwrite<Bitmap::Pixel[]>(_scratchArea);
+  }
+  Bitmap::Pixel* pixels =
+      area <= _scratchArea ? _scratch.get() : (once = std::make_unique_for_overwrite<Bitmap::Pixel[]>(area)).get();
+  entry.Region = Upload(entry.Bitmap, pixels, _page.get(), glm::ivec2(_side), FindRoom(size));
   entry.Edition = _edition;
   return entry.Region;
 }

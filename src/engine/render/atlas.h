@@ -54,6 +54,8 @@ class Atlas {
   int _side = 0;
   int _edition = 0;
   std::vector<int> _filled;  // how far down each column is taken
+  std::unique_ptr<Bitmap::Pixel[]> _scratch;
+  std::size_t _scratchArea = 0;
   Entry _white{PackedBitmap({{1, 1}, {{255, 255, 255, 255}}, {Vec2(-1), Vec2(1)}})};
 };
 
