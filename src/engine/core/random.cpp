@@ -2,18 +2,6 @@
 
 namespace Engine {
 
-// SplitMix64.
-std::uint64_t RandomStream::Next() {
-  std::uint64_t bits = _state += 0x9e3779b97f4a7c15;
-  bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
-  bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
-  return bits ^ (bits >> 31);
-}
-
-float RandomStream::Value() { return (static_cast<float>(Next() >> 41) + 0.5f) / (1 << 23); }
-
-float RandomStream::Range(float min, float max) { return min + (max - min) * Value(); }
-
 int RandomStream::Between(int min, int max) {
   if (max <= min) return min;
   const auto count = static_cast<std::uint64_t>(std::int64_t{max} - min + 1);

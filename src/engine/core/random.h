@@ -11,10 +11,16 @@ class RandomStream {
  public:
   explicit RandomStream(std::uint64_t seed) : _state(seed) {}
 
-  std::uint64_t Next();
+  /// SplitMix64. Inline, since effects and landscapes draw several numbers for each thing that they draw, every frame.
+  std::uint64_t Next() {
+    std::uint64_t bits = _state += 0x9e3779b97f4a7c15;
+    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
+    return bits ^ (bits >> 31);
+  }
   /// In (0, 1), so that `Value() <= chance` never passes a chance of 0 and always passes one of 1.
-  float Value();
-  float Range(float min, float max);
+  float Value() { return (static_cast<float>(Next() >> 41) + 0.5f) / (1 << 23); }
+  float Range(float min, float max) { return min + (max - min) * Value(); }
   /// From `min` to `max`, both included.
   int Between(int min, int max);
   /// From 0 up to, but not including, `count`.

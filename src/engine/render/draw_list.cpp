@@ -119,7 +119,8 @@ void DrawList::AddQuad(const TextureRegion& region, const Affine& toWindow, cons
   corner(place.Max.x, place.Min.y, uvMax.x, uvMin.y);
   corner(place.Max.x, place.Max.y, uvMax.x, uvMax.y);
   corner(place.Min.x, place.Max.y, uvMin.x, uvMax.y);
-  _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  int* index = Extend(_indices, 6);
+  for (const int offset : {0, 1, 2, 0, 2, 3}) *index++ = first + offset;
 }
 
 void DrawList::DrawSprite(Sprite sprite, const Affine& transform, Color tint) {
