@@ -23,37 +23,14 @@ float StepAlong(const Waves& waves) {
   return step;
 }
 
-/// The band's upper edge across the view, into `edge`. Its points keep their places as the view moves, so it does not
-/// shimmer.
-void EdgeOf(const Band& band, const Rect& view, const Landscape::Setting& setting, std::vector<Vec2>& edge) {
-  const bool isScalloped = band.Scallop.x > 0;
-  const float step = isScalloped ? band.Scallop.x / StepsPerScallop : StepAlong(band.Waves);
-  const int first = Floor((view.Min.x - setting.Origin.x) / step) - 1;
-  const int last = Ceil((view.Max.x - setting.Origin.x) / step) + 1;
-  edge.resize(last - first + 1);
-  for (int index = first; index <= last; ++index) {
-    const float x = static_cast<float>(index) * step;
-    const float sag = isScalloped ? band.Scallop.y * std::abs(std::sin(Pi * x / band.Scallop.x)) : 0;
-    edge[index - first] = setting.Origin + Vec2(x, setting.Line.At(x) - band.Depth + band.Waves.At(x) - sag);
-  }
-}
+/// The distance between the points of a band's upper edge.
+float StepOf(const Band& band) { return band.Scallop.x > 0 ? band.Scallop.x / StepsPerScallop : StepAlong(band.Waves); }
 
-void DrawBands(Painter& painter, const std::vector<Band>& bands, const Landscape::Setting& setting) {
-  const Rect view = painter.View();
-  const float floor = std::max(view.Min.y, setting.Floor);
-  // Drawing happens on one thread, so the edges keep their room from one landscape and one frame to the next.
-  static std::vector<std::vector<Vec2>> edges;
-  if (edges.size() < bands.size()) edges.resize(bands.size());
-  for (std::size_t index = 0; index < bands.size(); ++index) EdgeOf(bands[index], view, setting, edges[index]);
-
-  for (std::size_t index = 0; index < bands.size(); ++index) {
-    const Band& band = bands[index];
-    if (std::ranges::max(edges[index], {}, &Vec2::y).y + band.InkWidth < floor) break;
-    const bool isLast = index + 1 == bands.size();
-    const float bottom = isLast ? floor : std::max(floor, std::ranges::min(edges[index + 1], {}, &Vec2::y).y);
-    FillBelow(painter, edges[index], bottom, band.Color, band.DeepColor.value_or(band.Color), band.FadeDepth);
-    if (band.InkWidth > 0) DrawLine(painter, edges[index], band.InkWidth, band.InkColor);
-  }
+/// One point of a band's upper edge, `step` apart from the next, relative to the origin.
+Vec2 EdgePoint(const Band& band, const Landscape::Line& line, float step, int index) {
+  const float x = static_cast<float>(index) * step;
+  const float sag = band.Scallop.x > 0 ? band.Scallop.y * std::abs(std::sin(Pi * x / band.Scallop.x)) : 0;
+  return {x, line.At(x) - band.Depth + band.Waves.At(x) - sag};
 }
 
 void DrawPiece(Painter& painter, const Scatter& scatter, Vec2 place, const Landscape::Setting& setting,
@@ -66,11 +43,15 @@ void DrawPiece(Painter& painter, const Scatter& scatter, Vec2 place, const Lands
   if (scatter.Flips && dice.Value() < 0.5f) scale.x = -scale.x;
   float angle = dice.Range(-scatter.Tilt, scatter.Tilt) + scatter.Spin * setting.Time;
 
-  const float pace = dice.Range(0.8f, 1.6f);
-  const float beat = dice.Range(0, 2 * Pi) + pace * setting.Time;
-  place += scatter.Wander * Vec2(std::sin(beat), std::cos(beat * 0.7f));
-  angle += scatter.Rock * std::sin(beat);
-  const float alpha = scatter.Color.A * (1 - scatter.Twinkle * (1 + std::sin(beat * 1.7f)) / 2);
+  // Most pieces keep still, and are spared the sines.
+  float alpha = scatter.Color.A;
+  if (scatter.Wander != Vec2(0) || scatter.Rock != 0 || scatter.Twinkle != 0) {
+    const float pace = dice.Range(0.8f, 1.6f);
+    const float beat = dice.Range(0, 2 * Pi) + pace * setting.Time;
+    place += scatter.Wander * Vec2(std::sin(beat), std::cos(beat * 0.7f));
+    angle += scatter.Rock * std::sin(beat);
+    alpha *= 1 - scatter.Twinkle * (1 + std::sin(beat * 1.7f)) / 2;
+  }
   painter.DrawSprite(sprite, Affine::From(setting.Origin + place, angle, scale), scatter.Color.WithAlpha(alpha));
 }
 
@@ -160,10 +141,64 @@ void Landscape::Read(AssetReader& in) {
   in("inFront", InFront);
 }
 
+std::span<const Vec2> Landscape::EdgeOf(std::size_t band, const Rect& view, const Setting& setting) const {
+  if (!_edges.Line || !_edges.Line->IsSame(setting.Line)) {
+    _edges.Line = setting.Line;
+    _edges.First.assign(Bands.size(), 0);
+    _edges.Bands.assign(Bands.size(), {});
+  }
+  const float step = StepOf(Bands[band]);
+  const int first = Floor((view.Min.x - setting.Origin.x) / step) - 1;
+  const int last = Ceil((view.Max.x - setting.Origin.x) / step) + 1;
+  int& known = _edges.First[band];
+  std::vector<Vec2>& points = _edges.Bands[band];
+  const auto fill = [&](auto place, int from, int to) {
+    for (int index = from; index <= to; ++index) *place++ = EdgePoint(Bands[band], setting.Line, step, index);
+  };
+  // Only what comes into view is new, unless the view has leapt: then what it left is dropped.
+  const int width = last - first + 1;
+  if (points.empty() || first > known + static_cast<int>(points.size()) + width || last < known - width) {
+    known = first;
+    points.resize(width);
+    fill(points.begin(), first, last);
+  }
+  if (first < known) {
+    fill(points.insert(points.begin(), known - first, Vec2(0)), first, known - 1);
+    known = first;
+  }
+  if (const int end = known + static_cast<int>(points.size()); last >= end) {
+    points.resize(last - known + 1);
+    fill(points.begin() + (end - known), end, last);
+  }
+  return std::span(points).subspan(first - known, last - first + 1);
+}
+
+void Landscape::DrawBands(Painter& painter, const Setting& setting) const {
+  const Rect view = painter.View();
+  const float floor = std::max(view.Min.y, setting.Floor);
+  // Drawing happens on one thread, so the edges keep their room from one landscape and one frame to the next.
+  static std::vector<std::vector<Vec2>> edges;
+  if (edges.size() < Bands.size()) edges.resize(Bands.size());
+  for (std::size_t index = 0; index < Bands.size(); ++index) {
+    const std::span<const Vec2> local = EdgeOf(index, view, setting);
+    edges[index].resize(local.size());
+    std::ranges::transform(local, edges[index].begin(), [&](Vec2 point) { return setting.Origin + point; });
+  }
+
+  for (std::size_t index = 0; index < Bands.size(); ++index) {
+    const Band& band = Bands[index];
+    if (std::ranges::max(edges[index], {}, &Vec2::y).y + band.InkWidth < floor) break;
+    const bool isLast = index + 1 == Bands.size();
+    const float bottom = isLast ? floor : std::max(floor, std::ranges::min(edges[index + 1], {}, &Vec2::y).y);
+    FillBelow(painter, edges[index], bottom, band.Color, band.DeepColor.value_or(band.Color), band.FadeDepth);
+    if (band.InkWidth > 0) DrawLine(painter, edges[index], band.InkWidth, band.InkColor);
+  }
+}
+
 void Landscape::Draw(Painter& painter, const Setting& setting) const {
   RandomStream seeds(static_cast<std::uint64_t>(setting.Seed));
   for (const Scatter& scatter : Behind) DrawScatter(painter, scatter, setting, seeds.Next());
-  DrawBands(painter, Bands, setting);
+  DrawBands(painter, setting);
   for (const Scatter& scatter : InFront) DrawScatter(painter, scatter, setting, seeds.Next());
 }
 

@@ -7,8 +7,8 @@
 #include "engine/render/painter.h"
 
 // An endless strip of land, made of bands of colour and scattered sprites that follow one line. Only the part in view
-// is ever built, and nothing is stored: the same place always gives the same picture. Keys are the fields' names with
-// a small first letter.
+// is ever built, and the same place always gives the same picture. Keys are the fields' names with a small first
+// letter.
 
 namespace Engine {
 
@@ -74,6 +74,10 @@ struct Landscape {
     static Line Through(std::span<const Vec2> points) { return Line(nullptr, points); }
 
     float At(float x) const;
+    /// Whether both follow the same waves or points, which are never changed in place.
+    bool IsSame(const Line& other) const {
+      return _waves == other._waves && _points.data() == other._points.data() && _points.size() == other._points.size();
+    }
 
    private:
     Line(const Engine::Waves* waves, std::span<const Vec2> points) : _waves(waves), _points(points) {}
@@ -93,6 +97,20 @@ struct Landscape {
 
   void Read(AssetReader& in);
   void Draw(Painter& painter, const Setting& setting) const;
+
+ private:
+  /// The upper edges of the bands along one line, in the landscape's own space. Their points keep their places as the
+  /// view moves, so each is worked out once, when it first comes near the view.
+  struct Edges {
+    std::optional<Landscape::Line> Line;
+    std::vector<int> First;                // the index of each band's first point
+    std::vector<std::vector<Vec2>> Bands;  // each band's points from there on
+  };
+
+  std::span<const Vec2> EdgeOf(std::size_t band, const Rect& view, const Setting& setting) const;
+  void DrawBands(Painter& painter, const Setting& setting) const;
+
+  mutable Edges _edges;
 };
 
 }  // namespace Engine

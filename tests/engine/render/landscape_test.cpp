@@ -39,5 +39,31 @@ TEST(GroundRenderer, FillsTheViewUpToItsColliderAndGoesOnLevelPastItsEnds) {
   EXPECT_TRUE(covered.Contains({-12, -16}) && covered.Contains({12, 3}));
 }
 
+TEST(GroundRenderer, DrawsTheSameBandsWhereverTheViewHasBeenBefore) {
+  Testing::Headless engine;
+  const Rect view{{-6, -8}, {6, 8}};
+  // Each way round: a little left and right, and leaps far off before coming back from either side.
+  for (const std::vector<float>& path : {std::vector{-0.3f, -2.5f, 1.7f, 4.2f}, std::vector{400.0f, 4.2f, 1.7f, -2.5f},
+                                         std::vector{-400.0f, -3.1f, 2.0f}}) {
+    const Ref<Object> ground = engine.Make(R"({"position": [3, 1], "components": {
+      "ChainCollider": {"points": [[-9, 0], [0, 1], [30, -1]]}, "GroundRenderer": {"ground": ".", "bands": [{"inkWidth":
+      0.1}, {"depth": 1, "waves": [[0.3, 2.5, 0]], "scallop": [0.9, 0.2]}, {"depth": 2, "waves": [[0.2, 4, 1]]}]}}})");
+    const auto drawn = [&](float shift) {
+      return RecordingPainter::Of(*ground, {view.Min + Vec2(shift, 0), view.Max + Vec2(shift, 0)}).Vertices;
+    };
+
+    const auto first = drawn(0);
+    for (const float shift : path) drawn(shift);
+    const auto again = drawn(0);
+
+    ASSERT_GT(first.size(), 100u);
+    ASSERT_EQ(again.size(), first.size());
+    for (std::size_t index = 0; index < first.size(); ++index) {
+      ASSERT_EQ(again[index].Position, first[index].Position) << path.front() << " " << index;
+      ASSERT_EQ(again[index].Color, first[index].Color) << path.front() << " " << index;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Engine
