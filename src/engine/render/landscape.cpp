@@ -139,10 +139,11 @@ void Landscape::Read(AssetReader& in) {
   in("behind", Behind);
   in("bands", Bands);
   in("inFront", InFront);
+  _edges = {};
 }
 
 std::span<const Vec2> Landscape::EdgeOf(std::size_t band, const Rect& view, const Setting& setting) const {
-  if (!_edges.Line || !_edges.Line->IsSame(setting.Line)) {
+  if (!_edges.Line || !_edges.Line->IsSame(setting.Line) || _edges.First.size() != Bands.size()) {
     _edges.Line = setting.Line;
     _edges.First.assign(Bands.size(), 0);
     _edges.Bands.assign(Bands.size(), {});

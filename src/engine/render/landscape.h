@@ -100,7 +100,7 @@ struct Landscape {
 
  private:
   /// The upper edges of the bands along one line, in the landscape's own space. Their points keep their places as the
-  /// view moves, so each is worked out once, when it first comes near the view.
+  /// view moves, so each is worked out once, when it first comes near the view. Reading the bands again forgets them.
   struct Edges {
     std::optional<Landscape::Line> Line;
     std::vector<int> First;                // the index of each band's first point
