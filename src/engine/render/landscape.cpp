@@ -143,16 +143,14 @@ void Landscape::Read(AssetReader& in) {
 }
 
 std::span<const Vec2> Landscape::EdgeOf(std::size_t band, const Rect& view, const Setting& setting) const {
-  if (!_edges.Line || !_edges.Line->IsSame(setting.Line) || _edges.First.size() != Bands.size()) {
+  if (!_edges.Line || !_edges.Line->IsSame(setting.Line) || _edges.Bands.size() != Bands.size()) {
     _edges.Line = setting.Line;
-    _edges.First.assign(Bands.size(), 0);
     _edges.Bands.assign(Bands.size(), {});
   }
   const float step = StepOf(Bands[band]);
   const int first = Floor((view.Min.x - setting.Origin.x) / step) - 1;
   const int last = Ceil((view.Max.x - setting.Origin.x) / step) + 1;
-  int& known = _edges.First[band];
-  std::vector<Vec2>& points = _edges.Bands[band];
+  auto& [known, points] = _edges.Bands[band];
   const auto fill = [&](auto place, int from, int to) {
     for (int index = from; index <= to; ++index) *place++ = EdgePoint(Bands[band], setting.Line, step, index);
   };

@@ -101,10 +101,13 @@ struct Landscape {
  private:
   /// The upper edges of the bands along one line, in the landscape's own space. Their points keep their places as the
   /// view moves, so each is worked out once, when it first comes near the view. Reading the bands again forgets them.
+  struct Edge {
+    int First = 0;  // the index of its first point
+    std::vector<Vec2> Points;
+  };
   struct Edges {
     std::optional<Landscape::Line> Line;
-    std::vector<int> First;                // the index of each band's first point
-    std::vector<std::vector<Vec2>> Bands;  // each band's points from there on
+    std::vector<Edge> Bands;
   };
 
   std::span<const Vec2> EdgeOf(std::size_t band, const Rect& view, const Setting& setting) const;
