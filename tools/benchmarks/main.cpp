@@ -22,15 +22,20 @@ constexpr int FrameRate = 120;
 class Stopwatch {
  public:
   struct Frame {
-    double Milliseconds;
+    double Milliseconds;  // both together
+    double UpdateMilliseconds;
     int DrawCalls;
   };
 
   explicit Stopwatch(BattleGame& game) : _game(game), _display(Engine::Display::Mode::Hidden, "", game.Options().Size) {
     _game.BeforeStep = [this] { _start = SteadyClock::now(); };
     _game.AfterStep = [this] {
+      const SteadyClock::time_point updated = SteadyClock::now();
       const int drawCalls = _display.Build();
-      Frames.push_back({std::chrono::duration<double, std::milli>(SteadyClock::now() - _start).count(), drawCalls});
+      const auto since = [this](SteadyClock::time_point end) {
+        return std::chrono::duration<double, std::milli>(end - _start).count();
+      };
+      Frames.push_back({since(SteadyClock::now()), since(updated), drawCalls});
       _display.Present();
       std::this_thread::sleep_until(_start + std::chrono::microseconds(1'000'000 / FrameRate));
     };
@@ -53,10 +58,15 @@ void Report(benchmark::State& state, std::vector<Stopwatch::Frame> frames) {
   using Frame = Stopwatch::Frame;
   std::ranges::sort(frames, {}, &Frame::Milliseconds);
   const auto count = static_cast<double>(frames.size());
-  double total = 0;
-  for (const Frame& frame : frames) total += frame.Milliseconds;
+  double total = 0, updates = 0;
+  for (const Frame& frame : frames) {
+    total += frame.Milliseconds;
+    updates += frame.UpdateMilliseconds;
+  }
   state.counters["frames"] = count;
   state.counters["mean_ms"] = total / count;
+  // The rest of the mean is the draw list's.
+  state.counters["update_mean_ms"] = updates / count;
   state.counters["p99_ms"] = frames[frames.size() * 99 / 100].Milliseconds;
   state.counters["worst_ms"] = frames.back().Milliseconds;
   state.counters["draw_calls"] = std::ranges::max(frames, {}, &Frame::DrawCalls).DrawCalls;
