@@ -27,17 +27,29 @@ class Stopwatch {
     int DrawCalls;
   };
 
-  explicit Stopwatch(BattleGame& game) : _game(game), _display(Engine::Display::Mode::Hidden, "", game.Options().Size) {
+  /// Between two frames the game sleeps, and the machine may let the caches go cold; the software renderer that draws
+  /// the picture here clears them too. A warm stopwatch presents nothing and waits for the next frame busily, which
+  /// leaves only what the game's own work costs.
+  enum class Caches { AsInPlay, KeptWarm };
+
+  explicit Stopwatch(BattleGame& game, Caches caches = Caches::AsInPlay)
+      : _game(game), _display(Engine::Display::Mode::Hidden, "", game.Options().Size) {
     _game.BeforeStep = [this] { _start = SteadyClock::now(); };
-    _game.AfterStep = [this] {
+    _game.AfterStep = [this, caches] {
       const SteadyClock::time_point updated = SteadyClock::now();
       const int drawCalls = _display.Build();
       const auto since = [this](SteadyClock::time_point end) {
         return std::chrono::duration<double, std::milli>(end - _start).count();
       };
       Frames.push_back({since(SteadyClock::now()), since(updated), drawCalls});
+      const SteadyClock::time_point next = _start + std::chrono::microseconds(1'000'000 / FrameRate);
+      if (caches == Caches::KeptWarm) {
+        while (SteadyClock::now() < next) {
+        }
+        return;
+      }
       _display.Present();
-      std::this_thread::sleep_until(_start + std::chrono::microseconds(1'000'000 / FrameRate));
+      std::this_thread::sleep_until(next);
     };
     _game.Wait(3);  // what the loading screen gives the art to warm up
     Frames.clear();
@@ -102,7 +114,7 @@ void HeaviestShot(benchmark::State& state) {
   const Core::Storage::GameLoopStorageData start = game.Data<Core::Storage::GameLoopStorageData>();
   bool isOver = false;
   game.Services().Shooting.OnTurnEnded.Add(&game.Services().Shooting, [&isOver] { isOver = true; });
-  Stopwatch watch(game);
+  Stopwatch watch(game, state.range(2) != 0 ? Stopwatch::Caches::KeptWarm : Stopwatch::Caches::AsInPlay);
 
   std::vector<Stopwatch::Frame> frames;
   for ([[maybe_unused]] auto iteration : state) {
@@ -125,10 +137,12 @@ void HeaviestShot(benchmark::State& state) {
   Report(state, frames);
 }
 BENCHMARK(HeaviestShot)
-    ->ArgNames({"enemies", "exploding"})
-    ->Args({12, 0})
-    ->Args({120, 0})
-    ->Args({12, 1})
+    ->ArgNames({"enemies", "exploding", "warm"})
+    ->Args({12, 0, 0})
+    ->Args({120, 0, 0})
+    ->Args({12, 1, 0})
+    ->Args({12, 0, 1})
+    ->Args({12, 1, 1})
     ->Iterations(5)
     ->Unit(benchmark::kSecond);
 
