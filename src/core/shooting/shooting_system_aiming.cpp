@@ -110,7 +110,8 @@ void ShootingSystem::ShowDirection() {
   ShootingPanel& panel = *Screen().ShootingPanel;
   const Engine::Object& arrow = _currentArrow->Owner();
   panel.SetPower(PowerShare());
-  panel.SetAngle(Engine::AngleOf(_shootDirection));
+  // A finger back on its press point pulls nowhere, which reads as straight up.
+  panel.SetAngle(glm::length(_shootDirection) < 1e-5f ? 90.0f : Engine::AngleOf(_shootDirection));
   panel.PanelTransform->SetPosition(_mainCamera.Camera()->WorldToScreen(arrow.Position()) +
                                     _shootingConfig.ShootPanelDeltaPosition);
 }

@@ -194,7 +194,7 @@ TEST(Shooting, ThePanelReadsWholeAnglesExactly) {
   auto game = BattleGame::InRun();
   const Vec2 press{700, 1500};
   const std::pair<Vec2, std::string> pulls[] = {
-      {{0, -500}, "90"}, {{500, 0}, "180"}, {{0, 500}, "-90"}, {{-400, -400}, "45"}};
+      {{0, -500}, "90"}, {{500, 0}, "180"}, {{0, 500}, "-90"}, {{-400, -400}, "45"}, {{0, 0}, "90"}};
   game.Down(press);
   for (const auto& pull : pulls) {
     game.Move(press + pull.first);
