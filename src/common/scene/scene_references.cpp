@@ -13,7 +13,7 @@ ENGINE_COMPONENT(KeepAcrossScenes);
 
 void MainCamera::Initialize(std::string_view cameraKey) {
   const auto cameras = Engine::Scenes::FindAll<CameraWithKey>();
-  const CameraWithKey* found = FindRowOrLog(cameras, &SceneKey::Key, cameraKey, "No camera has the key {0}");
+  const CameraWithKey* found = FindRowOrLog(cameras, &SceneKey::Key, cameraKey, "Не найдена камера с ключом {0}");
   _camera = found ? found->Owner().Get<Engine::Camera>() : nullptr;
 }
 

@@ -9,7 +9,7 @@ namespace Common {
 
 void ScreenManager::Initialize(std::string_view canvasKey) {
   const auto canvases = Engine::Scenes::FindAll<CanvasWithKey>();
-  const CanvasWithKey* found = FindRowOrLog(canvases, &SceneKey::Key, canvasKey, "No canvas has the key {0}");
+  const CanvasWithKey* found = FindRowOrLog(canvases, &SceneKey::Key, canvasKey, "Не найден холст с ключом {0}");
   _canvasTransform = found ? &found->Owner() : nullptr;
 }
 

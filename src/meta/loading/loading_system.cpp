@@ -1,5 +1,7 @@
 #include "meta/loading/loading_system.h"
 
+#include <cmath>
+
 #include "common/scene/scene_references.h"
 #include "engine/core/random.h"
 #include "engine/platform/haptics.h"
@@ -22,6 +24,9 @@ void ShowProgress(LoadingScreen& screen, float value) {
   screen.SetProgressText(value);
 }
 
+/// A pause between two steps, in whole milliseconds.
+float RandomPause(Engine::RandomStream& dice) { return std::floor(dice.Range(MinPause, MaxPause) * 1000) / 1000; }
+
 /// The bar is for show: it does not follow the real load.
 Engine::Task SimulateProgressAsync(Engine::Ref<LoadingScreen> screen) {
   Engine::RandomStream& dice = Engine::Random::Cosmetic();
@@ -29,12 +34,12 @@ Engine::Task SimulateProgressAsync(Engine::Ref<LoadingScreen> screen) {
   const auto show = [screen](float value) { ShowProgress(*screen, value); };
 
   Engine::Tween step;
-  co_await Engine::Delay(dice.Range(MinPause, MaxPause));
+  co_await Engine::Delay(RandomPause(dice));
   for (float progress = shown(); progress < 1;) {
     progress = std::min(progress + dice.Range(MinStep, MaxStep), 1.0f);
     step.Kill();
     step = Engine::TweenValue(*screen, shown, show, progress, StepDuration);
-    co_await Engine::Delay(dice.Range(MinPause, MaxPause));
+    co_await Engine::Delay(RandomPause(dice));
   }
 }
 
