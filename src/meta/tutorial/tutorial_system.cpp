@@ -39,8 +39,9 @@ void TutorialSystem::ShowTutorial(int sequence, int step, Engine::Object* target
   // Asked for twice, a step comes when the first wait ends. The second counts only if that one is dropped.
   const auto show = [this, key, config, target = Engine::Ref(target)] {
     _waitingSteps.erase(std::ranges::find(_waitingSteps, key, &WaitingStep::Key));
-    // With its button gone from the screen, nothing could ever close the faded back.
-    if (target && target->HasFrame() && !target->IsActive()) return;
+    // With its button gone from the screen, nothing could ever close the faded back. The step still counts as
+    // asked for, as the menu tells a player who has left the tutorial battle behind by it.
+    if (target && target->HasFrame() && !target->IsActive()) return MarkStarted(key);
     DropWaits(key);
     Show(*config, target);
   };

@@ -64,6 +64,21 @@ TEST(MenuTutorial, AnAbandonedTutorialBattleStillLeadsToTheFirstRun) {
   FollowTheHints(game);
 }
 
+TEST(MenuTutorial, LeavingTheHeroesBeforeTheFirstHintStillReachesTheMenuNextTime) {
+  TestGame game({.TutorialComplete = false});
+  game.Wait(1);
+  game.Data<MetaStorageData>().GetTutorialStorageData(4, 1).IsComplete = true;
+  game.Services().Screens.GetScreen<Settings::SettingsScreen>()->OnAbandonRunButtonClick.Raise();
+  game.Step();
+  Press(game, "JourneyButton");
+  game.Wait(2);
+
+  game.Relaunch();
+  game.Wait(1);
+  EXPECT_THAT(game.Screens(), testing::Not(ElementsAre("GameScreen")));
+  FollowTheHints(game);
+}
+
 TEST(MenuTutorial, GoesOnAfterQuittingAtAnyStep) {
   const char* const taps[] = {"ElementButton", "LevelUpButton"};
   for (int count = 0; count <= 2; ++count) {

@@ -118,7 +118,8 @@ TEST_F(Hints, AWaitingHintIsDroppedWhenItsTargetIsHidden) {
   Tutorial.HideTutorial(Pointing, 1);
 
   EXPECT_TRUE(Views().empty());
-  EXPECT_FALSE(Row(Pointing).IsStarted || Row(Pointing).IsComplete);
+  EXPECT_TRUE(Row(Pointing).IsStarted);
+  EXPECT_FALSE(Row(Pointing).IsComplete);
 }
 
 TEST_F(Hints, AskingAgainNeitherPutsAWaitingHintOffNorBringsItBack) {
