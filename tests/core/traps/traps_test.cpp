@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <set>
 
 #include "core/characters/hit_data.h"
 #include "core/enemies/enemy_view.h"
@@ -291,12 +292,16 @@ TEST(Traps, ExtraTrapsComeOnceBetweenTheHeroAndTheEnemiesWithALevelOfTheWave) {
     const TrapsConfig& config = *game.Services().Config.TrapsConfig;
 
     ASSERT_EQ(game.Traps().size(), 5u);
+    const float farX = enemyX - config.TrapByBuffBorder;
+    std::set<float> places;
     for (std::size_t index = 1; index < 5; ++index) {
       const BaseTrapView& trap = TrapAt(game, index);
-      EXPECT_GE(trap.Owner().Position().x, config.TrapByBuffMinX);
-      EXPECT_LE(trap.Owner().Position().x, std::max(config.TrapByBuffMinX, enemyX - config.TrapByBuffBorder));
+      EXPECT_GE(trap.Owner().Position().x, std::min(config.TrapByBuffMinX, farX) - 0.01f);
+      EXPECT_LE(trap.Owner().Position().x, std::max(config.TrapByBuffMinX, farX) + 0.01f);
+      places.insert(trap.Owner().Position().x);
       EXPECT_EQ(trap.Damage(), config.GetTrapConfig(trap.TrapType)->TrapLevelConfigsData.back().Damage);
     }
+    EXPECT_EQ(places.size(), 4u) << "the extra traps stand on one another";
     EXPECT_THAT(game.Reported(Engine::JournalKind::Info), testing::Contains(HasSubstr("уровня 99 ловушки")));
     EXPECT_THAT(game.Buffs(), ElementsAre("FireArrow"));
     EXPECT_EQ(game.Data<Storage::GameLoopStorageData>().BoughtBuffs.size(), 1u);
