@@ -89,11 +89,11 @@ void TrapSystem::SpawnExtraTrap(TrapList& wave) {
 
   const Enemies::EnemyView* enemy = _enemySystem.GetFurthestLiveEnemy();
   const Players::PlayerView* hero = _playerSpawner.PlayerView();
-  const float room = enemy && hero ? enemy->Body().Position().x - hero->Owner().Position().x : 0;
   // Enemies that stand closer than the border allows pull the far end in past the near one, and the traps spread
   // out between the two. With no enemy, every extra trap stands at the near end.
   const float nearX = _trapsConfig.TrapByBuffMinX;
-  const float farX = enemy && hero ? room - _trapsConfig.TrapByBuffBorder : nearX;
+  const float farX =
+      enemy && hero ? enemy->Body().Position().x - hero->Owner().Position().x - _trapsConfig.TrapByBuffBorder : nearX;
 
   wave.push_back(_trapSpawner.SpawnTrap(*config, level, Engine::Random::Range(nearX, farX)));
   InitializeTrap(*wave.back(), config);
