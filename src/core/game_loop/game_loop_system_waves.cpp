@@ -144,8 +144,9 @@ void GameLoopSystem::StartNextLevel() {
   _gameCameraSystem.SetDefaultOrthoSize();
   _gameCameraSystem.Reset();
 
-  _buffSystem.ShowChooseBuffScreen();
+  // Heard before the shop opens, since a game without one closes it at once.
   _buffSystem.OnCloseChooseBuffScreen.Add(this, &GameLoopSystem::StartLevel);
+  _buffSystem.ShowChooseBuffScreen();
 }
 
 }  // namespace Core::GameLoop

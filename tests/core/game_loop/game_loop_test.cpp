@@ -89,6 +89,23 @@ TEST(Run, IsWonThroughThePointerAloneAndPaysItsRewardsOnce) {
   EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
+TEST(Run, GoesOnToItsNextLevelWithoutAShop) {
+  auto game = BattleGame::InRun(
+      {.Waves = {{}, {}},
+       .Game = {.Patches = {{"configs/screens_config",
+                             R"({"_screenTemplates": ["screens/settings_screen", "screens/game_screen",
+                                                      "screens/game_end_screen", "screens/journey_screen",
+                                                      "screens/continue_game_loop_dialog_screen",
+                                                      "screens/heroes_screen", "screens/hero_screen",
+                                                      "screens/upgrades_screen"]})"}}}});
+  game.FightWave();  // through both levels, since no shop comes between them
+  EXPECT_EQ(game.TopScreen(), "GameEndScreen");
+  EXPECT_THAT(game.Reported(JournalKind::Analytics),
+              ElementsAre("GameStarted:stage1:level1:wave1", "GameFinished:true:0:stage1:level1:wave1",
+                          "GameStarted:stage1:level2:wave1", "GameFinished:true:100:stage1:level2:wave1"));
+  EXPECT_THAT(game.Errors(), ElementsAre(testing::HasSubstr("ChooseBuffScreen")));  // the missing screen alone
+}
+
 TEST(Run, IsLostRestartedAndLostAgain) {
   auto game = BattleGame::InRun({.Waves = {{}, {.Enemies = {{"orc", 6, 10}}}}});
   for (const std::string caption : {"Upgrades", "Resume"}) {
