@@ -35,6 +35,13 @@ Characters::CharacterBoneView* PlayerView::GetBoneByType(Characters::CharacterBo
   return bone == _bones.end() ? nullptr : bone->Get();
 }
 
+bool PlayerView::IsOnTower(const Engine::Object& object) const {
+  for (const Engine::Object* part = &object; part && part != &Owner(); part = part->Parent()) {
+    if (part == _towerTransform.Get()) return true;
+  }
+  return false;
+}
+
 void PlayerView::CatchArrow(Characters::CharacterBoneView& bone, Engine::Collider& other) {
   auto* arrow = other.Owner().GetInParents<Enemies::EnemyArrowView>();
   if (!arrow || !arrow->CanHit(Owner())) return;

@@ -32,6 +32,8 @@ class PlayerView : public Engine::Component {
   /// Stretches the tower to that height, and stands the hero on it.
   void SetPlayerPositionY(float positionY);
   Characters::CharacterBoneView* GetBoneByType(Characters::CharacterBoneType type) const;
+  /// Whether an object of the hero's is his tower or on it, which arrows strike as they strike the ground.
+  bool IsOnTower(const Engine::Object& object) const;
 
  private:
   void CatchArrow(Characters::CharacterBoneView& bone, Engine::Collider& other);

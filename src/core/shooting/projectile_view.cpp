@@ -87,8 +87,9 @@ void ProjectileView::Vanish() {
 }
 
 bool ProjectileView::IsInGround() const {
-  // The hero hangs under the terrain too, at its hero point.
-  return Owner().GetInParents<Terrains::TerrainView>() && !Owner().GetInParents<Players::PlayerView>();
+  // The hero hangs under the terrain too, at its hero point, and only his tower is as hard as the ground.
+  const auto* hero = Owner().GetInParents<Players::PlayerView>();
+  return Owner().GetInParents<Terrains::TerrainView>() && (!hero || hero->IsOnTower(Owner()));
 }
 
 void ProjectileView::Settle(const ShootingConfig& shootingConfig, float powerShare) {

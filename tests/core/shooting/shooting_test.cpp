@@ -246,5 +246,23 @@ TEST(Shooting, AnArrowThatLiesFlatIsTiltedIntoTheGround) {
   }
 }
 
+TEST(Shooting, ArrowsStrikeTheTerrainAndTheHerosTowerAsGroundButNotTheHero) {
+  auto game = BattleGame::InRun();
+  const auto& hero = *game.Services().PlayerSpawner.PlayerView();
+  Engine::Object* tower = hero.Owner().Find("Tower");
+  ASSERT_TRUE(tower);
+  const std::pair<Engine::Object*, bool> cases[] = {
+      {&Engine::Scenes::FindAll<Core::Terrains::TerrainView>().at(0)->Owner(), true},
+      {tower, true},
+      {&hero.GetBoneByType(Core::Characters::CharacterBoneType::Head)->Owner(), false},
+      {&hero.Owner(), false},
+  };
+  for (const auto& [target, isGround] : cases) {
+    const auto arrow = game.Services().ArrowSpawner.Spawn();
+    arrow->Owner().SetParent(target);
+    EXPECT_EQ(arrow->IsInGround(), isGround) << target->Name();
+  }
+}
+
 }  // namespace
 }  // namespace Testing
