@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <climits>
 
@@ -59,6 +59,11 @@ TEST(PlayAnimationAndWait, NeverLeavesItsFlowWaiting) {
   const Engine::Task replaced = attack();
   skeleton->SetAnimation("death", false);
   EXPECT_FALSE(replaced.IsRunning() || replaced.IsCancelled());
+
+  // The skeleton's lack is logged, and the flow goes on.
+  const Engine::Task missing = SkeletonExtensions::PlayAnimationAndWait(skeleton, "juggle", false);
+  EXPECT_FALSE(missing.IsRunning() || missing.IsCancelled());
+  EXPECT_THAT(engine.Errors(), testing::ElementsAre(testing::HasSubstr("juggle")));
 
   const Engine::Task orphaned = attack();
   enemy->Destroy();

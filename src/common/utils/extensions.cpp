@@ -31,6 +31,7 @@ void MotionExtensions::DelayedCall(const Engine::Tracked& owner, float delay, st
 Engine::Task SkeletonExtensions::PlayAnimationAndWait(Engine::Ref<Engine::SkeletonAnimation> skeleton,
                                                       std::string animationName, bool loop) {
   skeleton->SetAnimation(animationName, loop);  // before listening: it may replace an earlier play of the same name
+  if (skeleton->AnimationName() != animationName) co_return;  // the skeleton lacks it, which it has logged
   const Engine::Tracked listener;
   co_await EndOfAnimation(*skeleton, animationName, listener);
   skeleton->OnComplete.RemoveAll(&listener);
