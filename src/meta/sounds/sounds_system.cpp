@@ -31,7 +31,16 @@ void SoundsSystem::PlaySound(const SoundOptionsConfigData& configData) {
       break;
     case SoundType::Music: _soundsView->MusicPlayer.PlayMusic(clip, volume, configData.Delay); break;
     case SoundType::Ambient: _soundsView->AmbientPlayer.PlayMusic(clip, volume, configData.Delay); break;
-    case SoundType::Looped: DelayedCall(*this, configData.Delay, [=, this] { PlayLooped(clip, volume); }); break;
+    case SoundType::Looped: {
+      const int id = _nextLoopId++;
+      _waitingLoops.push_back({clip, id});
+      DelayedCall(*this, configData.Delay, [=, this] {
+        if (std::erase_if(_waitingLoops, [id](const WaitingLoop& loop) { return loop.Id == id; })) {
+          PlayLooped(clip, volume);
+        }
+      });
+      break;
+    }
     case SoundType::None: break;
   }
 }
@@ -70,12 +79,15 @@ void SoundsSystem::PlayLooped(Engine::AudioClip clip, float volume) {
   source.Play();
 }
 
+// A stop undoes the oldest play of the clip: the one that sounds, or else the one still waiting for its delay.
 void SoundsSystem::StopLooped(Engine::AudioClip clip) {
   for (const auto& source : _soundsView->LoopedPlayers) {
     if (source->Clip != clip || !source->IsPlaying()) continue;
     source->Stop();
     return;
   }
+  const auto waiting = std::ranges::find(_waitingLoops, clip, &WaitingLoop::Clip);
+  if (waiting != _waitingLoops.end()) _waitingLoops.erase(waiting);
 }
 
 Engine::AudioSource& SoundsSystem::TakeIdleLoopedPlayer() {

@@ -21,12 +21,20 @@ class SoundsSystem final : public ISoundsSystem {
   void SetMuteMusic(bool value) override;
 
  private:
+  struct WaitingLoop {
+    Engine::AudioClip Clip;
+    int Id;
+  };
+
   void PlayLooped(Engine::AudioClip clip, float volume);
   void StopLooped(Engine::AudioClip clip);
   Engine::AudioSource& TakeIdleLoopedPlayer();
 
   const SoundsOptionsConfig& _soundsOptionsConfig;
   Engine::Ref<SoundsView> _soundsView;
+  /// Delayed loops that have yet to start, so that a stop which comes first can call them off.
+  std::vector<WaitingLoop> _waitingLoops;
+  int _nextLoopId = 0;
   bool _muteSound = false;
   bool _muteMusic = false;
 };

@@ -99,6 +99,20 @@ TEST_F(SoundsTest, LoopsShareAPoolThatGrowsOnlyWhenAllAreBusy) {
   }
 }
 
+TEST_F(SoundsTest, AStopBeforeALoopsDelayCallsItOff) {
+  SoundOptionsConfigData lateSteps = Row(SoundKey::EnemyMovement);
+  lateSteps.Delay = 0.5f;
+  sounds.PlaySound(lateSteps);
+  sounds.PlaySound(lateSteps);
+  engine.Wait(0.2f);
+  sounds.StopSound(SoundKey::EnemyMovement);
+  engine.Wait(1);
+  ASSERT_THAT(Playing(), SizeIs(1));  // only the second
+  sounds.StopSound(SoundKey::EnemyMovement);
+  engine.Wait(1);
+  EXPECT_THAT(Playing(), IsEmpty());
+}
+
 TEST_F(SoundsTest, EachMuteSwitchSilencesItsOwnSourcesEvenThoseMadeLater) {
   for (const bool mutesSound : {true, false}) {
     sounds.SetMuteSound(mutesSound);
