@@ -80,7 +80,7 @@ void ShootingSystem::LowerBow(bool hasShot) {
   if (!hero) return;
   Engine::SkeletonAnimation& skeleton = *hero->SkeletonAnimation;
   skeleton.OnEvent.RemoveAll(this);  // a quick shot leaves before the draw has reached its pause
-  skeleton.TimeScale = _defaultTimeScale;
+  skeleton.TimeScale = 1;            // the game's time scale already reaches every skeleton through the clock
   hero->AimingFollowerBone->OverrideWeight = 0;
 
   const Characters::CharacterData* stats = _playerSystem.PlayerData();

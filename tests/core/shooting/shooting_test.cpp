@@ -84,6 +84,8 @@ TEST_P(ShotAtAnyPace, FliesThroughEveryDot) {
     for (const Vec2 dot : dots) EXPECT_LT(DistanceToPath(dot, path), 0.05f) << "at " << aim.Angle << " degrees";
     ASSERT_TRUE(_game.WaitForTurn());
     EXPECT_EQ(Engine::Time::Scale(), std::get<1>(GetParam()));
+    // The clock already runs at the game's pace, so the hero would otherwise move at its square.
+    EXPECT_EQ(_game.Services().PlayerSpawner.PlayerView()->SkeletonAnimation->TimeScale, 1);
   }
 }
 
