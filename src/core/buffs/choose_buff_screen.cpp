@@ -57,6 +57,7 @@ Engine::Tween ChooseBuffScreen::ShowBuffBought(const BuffConfig& buff, std::func
     _boughtBuffPanel->CopyFrom(*card);
     _boughtBuffPanel->SetBought(true);
     copy.SetPosition(card->Owner().Position());
+    copy.SetLocalScale(1);  // the last purchase left it grown
     break;
   }
   _boughtCanvasGroup->Owner().SetActive(true);

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "core/buffs/choose_buff_screen.h"
+#include "engine/scene/scenes.h"
 #include "support/battle_game.h"
 
 namespace Core::Buffs {
@@ -81,6 +82,19 @@ TEST(BuffShop, SellsOneCardHoweverItIsTappedAndThenCloses) {
   EXPECT_THAT(shop.Cards(), IsEmpty()) << "a buff in force is not offered again";
   shop.TapButton("CloseButton");
   EXPECT_EQ(shop.CloseCount, 2);
+}
+
+TEST(BuffShop, TheBoughtCardGrowsFromItsOwnSizeAtEveryPurchase) {
+  Shop shop({.Patches = Catalogue({{"quick_draw", 60}, {"spark", 40}})}, 200);
+  const Engine::Object& copy = *Engine::Scenes::FindFirst<ChooseBuffScreen>()->Owner().Find("BoughtCard");
+  for (int purchase = 1; purchase <= 2; ++purchase) {
+    SCOPED_TRACE(purchase);
+    shop.TapButton("BuyButton");
+    EXPECT_LT(copy.LocalScale().x, 1.01f);
+    shop.Wait(4);
+    EXPECT_GT(copy.LocalScale().x, 1.05f);
+    shop.Open();
+  }
 }
 
 TEST(BuffShop, EachRedrawCostsMoreUntilTheNextOpening) {
