@@ -33,8 +33,9 @@ void PlayerInfoSystem::AddPlayerExp(int value) {
     ++progress.PlayerLevel;
     total = Common::SaturatingSubtract(total, next->Exp);
   }
-  OnExpChange.Raise(ShareOf(total, *next));
   progress.PlayerExp = total;
+  // Against the level now ahead, as a panel made afresh would show it, so that the bar never jumps at the next look.
+  OnExpChange.Raise(ExpShare());
   _dataStorageSystem.Save<MetaStorageData>();
 }
 

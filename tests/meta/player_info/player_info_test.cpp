@@ -6,10 +6,11 @@ namespace {
 
 TEST(PlayerLevel, RisesOnceForEachBankingAndStopsAtTheTop) {
   TestGame game(MenuGame());
+  // The bar measures what is left over against the next level's need, and stays full at the top.
   const struct {
     int Earned, Level, Exp;
     float Bar;
-  } bankings[] = {{40, 1, 40, 0.4f}, {310, 2, 250, 1}, {0, 3, 50, 0.25f}, {999, 3, 50, 0.25f}};
+  } bankings[] = {{40, 1, 40, 0.4f}, {110, 2, 50, 0.25f}, {310, 3, 160, 1}, {999, 3, 160, 1}};
 
   for (const auto& banking : bankings) {
     SCOPED_TRACE(banking.Earned);
