@@ -155,9 +155,16 @@ const TextureRegion& TextureCache::ForSprite(const SpriteAsset& sprite, float de
   return _atlas.Place(version->Entry);
 }
 
+std::vector<TextureCache::Version>& TextureCache::GlyphVersions(char32_t letter, float outline) {
+  const auto key = static_cast<unsigned>(outline * 1000);
+  auto glyphs = std::ranges::find(_glyphs, key, [](const auto& glyphs) { return glyphs->Outline; });
+  if (glyphs == _glyphs.end()) glyphs = _glyphs.insert(glyphs, std::make_unique<Glyphs>(Glyphs{.Outline = key}));
+  return letter < Glyphs::Common ? (*glyphs)->ByCode[letter] : (*glyphs)->Others[letter];
+}
+
 const TextureRegion& TextureCache::ForGlyph(char32_t letter, float pixelSize, float outline) {
   pixelSize = std::clamp(pixelSize, SmallestText, LargestText);
-  auto& versions = _glyphs[std::uint64_t{letter} << 32 | static_cast<unsigned>(outline * 1000)];
+  std::vector<Version>& versions = GlyphVersions(letter, outline);
   const auto version = Nearest(versions, pixelSize);
   if (version != versions.end()) {
     // Letters are small, so they come in finer steps than art.

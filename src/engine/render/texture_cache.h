@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/render/atlas.h"
@@ -55,7 +57,17 @@ class TextureCache {
   std::vector<SpriteEntry> _sprites;  // by id
   std::size_t _warmedSprites = 0;
   char32_t _nextLetterToWarm = '!';
-  std::unordered_map<std::uint64_t, std::vector<Version>> _glyphs;  // by letter and outline
+  /// The letters of one outline. Those that most texts are made of are looked up by their code, as a text draws each
+  /// of its letters in every picture.
+  struct Glyphs {
+    static constexpr char32_t Common = 128;
+    unsigned Outline;  // in thousandths
+    std::array<std::vector<Version>, Common> ByCode;
+    std::unordered_map<char32_t, std::vector<Version>> Others;
+  };
+  std::vector<Version>& GlyphVersions(char32_t letter, float outline);
+
+  std::vector<std::unique_ptr<Glyphs>> _glyphs;
   RasterWorker _worker;
 };
 

@@ -80,12 +80,40 @@ TEST(TrailRenderer, CoversTheLastStretchOfThePathAndFadesOnceItStops) {
   }
   const std::vector<Vertex> ribbon = RecordingPainter::Of(*arrow).Vertices;
   ASSERT_FALSE(ribbon.empty());
-  EXPECT_NEAR(ribbon.front().Position.x, 5, 0.2f);
+  // The tail ends exactly half a second back, though the marks that it runs between are a unit apart.
+  EXPECT_NEAR(ribbon.front().Position.x, 5, 0.01f);
   EXPECT_NEAR(ribbon.back().Position.x, 10, 0.01f);
+  EXPECT_LE(ribbon.size(), 4u * 7);  // four vertices to a point, where one to a frame would be 31 points
 
   arrow->Get<TrailRenderer>()->Emitting = false;
   engine.Wait(0.6f);
   EXPECT_TRUE(RecordingPainter::Of(*arrow).Vertices.empty());
+}
+
+TEST(TrailRenderer, KeepsTheCornersOfABentPath) {
+  Testing::Headless engine;
+  const Ref<Object> arrow = engine.Make(R"({"components": {"TrailRenderer": {}}})");
+  arrow->Get<TrailRenderer>()->Time = 1;
+  arrow->Get<TrailRenderer>()->Emitting = true;
+  // A quarter of a circle of radius 3, then straight up from its top.
+  for (int frame = 0; frame <= 40; ++frame) {
+    const float turn = std::min(static_cast<float>(frame) / 20, 1.0f) * std::numbers::pi_v<float> / 2;
+    arrow->SetPosition(Vec2(3 - 3 * std::cos(turn), 3 * std::sin(turn)) + Vec2(0, std::max(frame - 20, 0) * 0.1f));
+    engine.Step();
+  }
+  const std::vector<Vertex> ribbon = RecordingPainter::Of(*arrow).Vertices;
+  ASSERT_EQ(ribbon.size() % 4, 0u);
+  // Every point of the ribbon's middle lies on the path, and so does the middle of every stretch between two points.
+  const auto onPath = [](Vec2 point) {
+    return point.y <= 3 ? std::abs(glm::length(point - Vec2(3, 0)) - 3) : std::abs(point.x - 3);
+  };
+  for (std::size_t index = 0; index + 4 < ribbon.size(); index += 4) {
+    const Vec2 middle = (ribbon[index + 1].Position + ribbon[index + 2].Position) / 2.0f;
+    const Vec2 next = (ribbon[index + 5].Position + ribbon[index + 6].Position) / 2.0f;
+    EXPECT_LT(onPath(middle), 0.01f) << middle.x << ", " << middle.y;
+    EXPECT_LT(onPath((middle + next) / 2.0f), 0.02f) << middle.x << ", " << middle.y;
+  }
+  EXPECT_LT(ribbon.size(), 4u * 30);
 }
 
 }  // namespace
