@@ -16,11 +16,16 @@ void Presentation::Gather() {
 void Presentation::Gather(const Object& object, DrawState state) {
   // Between two pictures the tree has mostly left the cache, and each object and component is a memory of its own:
   // asking for all of them at once lets their waits overlap.
-  for (const auto& component : object.Components()) __builtin_prefetch(component.get());
+  const bool mayPresent = object.MayPresent();
+  if (mayPresent) {
+    for (const auto& component : object.Components()) __builtin_prefetch(component.get());
+  }
   for (const auto& child : object.Children()) __builtin_prefetch(child.get());
   const std::size_t firstItem = _items.size();
-  for (const auto& component : object.Components()) {
-    if (component->IsLive()) component->Present(state);
+  if (mayPresent) {
+    for (const auto& component : object.Components()) {
+      if (component->IsLive()) component->Present(state);
+    }
   }
   // Only now has every component had its say.
   for (std::size_t index = firstItem; index < _items.size(); ++index) {

@@ -75,7 +75,8 @@ class Component : public Tracked {
  protected:
   Component() = default;
   /// Only the fields that a template sets; all that comes with life starts afresh.
-  Component(const Component& other) : Tracked(), _phases(other._phases), _isEnabled(other._isEnabled) {}
+  Component(const Component& other)
+      : Tracked(), _phases(other._phases), _isEnabled(other._isEnabled), _presents(other._presents) {}
 
  private:
   friend class Object;
@@ -90,6 +91,7 @@ class Component : public Tracked {
   bool _isCreated = false;
   bool _knowsItIsLive = false;  // which of `OnEnable` and `OnDisable` it heard last
   bool _isStarted = false;
+  bool _presents = false;  // its class overrides `Present`
 };
 
 template <class T>
@@ -105,6 +107,7 @@ std::unique_ptr<Component> Component::Make() {
   note(Phase::Animate, &T::Animate);
   note(Phase::LateUpdate, &T::LateUpdate);
   note(Phase::Layout, &T::Layout);
+  component->_presents = !std::is_same_v<decltype(&T::Present), void (Component::*)(DrawState&)>;
   return component;
 }
 

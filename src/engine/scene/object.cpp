@@ -123,6 +123,7 @@ Object* Object::Find(std::string_view name) const {
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
   component->_owner = this;
+  _mayPresent |= component->_presents;
   return *_components.emplace_back(std::move(component));
 }
 

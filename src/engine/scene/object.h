@@ -73,6 +73,9 @@ class Object final : public Tracked {
   T* As();
   template <class T>
   T& Add();
+  /// Whether it has, or has had, a component with a say in how it is drawn and touched. The walk that gathers the
+  /// picture need not look at the components of the rest, which are most objects.
+  bool MayPresent() const { return _mayPresent; }
 
   // Its place.
   Vec2 LocalPosition() const;
@@ -129,6 +132,7 @@ class Object final : public Tracked {
   bool _isActiveSelf = true;
   bool _isActive = false;
   bool _isDying = false;  // nothing can make it active again
+  bool _mayPresent = false;
   Object* _parent = nullptr;
   std::vector<std::unique_ptr<Object>> _children;
   std::vector<std::unique_ptr<Component>> _components;
