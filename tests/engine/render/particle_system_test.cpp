@@ -98,7 +98,8 @@ TEST(TrailRenderer, KeepsTheCornersOfABentPath) {
   // A quarter of a circle of radius 3, then straight up from its top.
   for (int frame = 0; frame <= 40; ++frame) {
     const float turn = std::min(static_cast<float>(frame) / 20, 1.0f) * std::numbers::pi_v<float> / 2;
-    arrow->SetPosition(Vec2(3 - 3 * std::cos(turn), 3 * std::sin(turn)) + Vec2(0, std::max(frame - 20, 0) * 0.1f));
+    arrow->SetPosition(Vec2(3 - 3 * std::cos(turn), 3 * std::sin(turn)) +
+                       Vec2(0, static_cast<float>(std::max(frame - 20, 0)) * 0.1f));
     engine.Step();
   }
   const std::vector<Vertex> ribbon = RecordingPainter::Of(*arrow).Vertices;
