@@ -56,6 +56,46 @@ struct Twin : Component {
 };
 ENGINE_COMPONENT(Twin);
 
+struct Named {
+  virtual ~Named() = default;
+  virtual std::string Title() const = 0;
+};
+
+/// The interface comes second, so that finding it moves the pointer.
+struct Sign : Component, Named {
+  std::string Title() const override { return "sign"; }
+};
+ENGINE_COMPONENT(Sign);
+
+struct BigSign : Sign {
+  std::string Title() const override { return "big sign"; }
+};
+ENGINE_COMPONENT(BigSign);
+
+TEST(Scene, AComponentIsFoundByItsClassAnyBaseOrAnInterface) {
+  Testing::Headless app;
+  // Each class is asked about before one that answers differently.
+  const auto plain = app.Make(R"({"components": {"Twin": {}}})");
+  const auto signed_ = app.Make(R"({"components": {"Twin": {}, "Sign": {}}, "children": {"Post": {}}})");
+  const auto big = app.Make(R"({"components": {"BigSign": {}}, "children": {"Post": {"components": {"Twin": {}}}}})");
+
+  EXPECT_EQ(plain->Get<Named>(), nullptr);
+  EXPECT_EQ(plain->Get<Sign>(), nullptr);
+  ASSERT_NE(signed_->Get<Named>(), nullptr);
+  EXPECT_EQ(signed_->Get<Named>(), static_cast<Named*>(signed_->Get<Sign>()));
+  EXPECT_EQ(signed_->Find("Post")->GetInParents<Named>()->Title(), "sign");
+  EXPECT_EQ(big->Get<Sign>()->Title(), "big sign");
+  EXPECT_EQ(big->Find("Post")->GetInParents<Named>()->Title(), "big sign");
+  EXPECT_EQ(big->Find("Post")->Get<BigSign>(), nullptr);
+  EXPECT_EQ(big->Get<Component>(), big->Components().front().get());
+
+  std::vector<std::string> titles;
+  for (const Object* root : {plain.Get(), signed_.Get(), big.Get()}) {
+    root->ForEach<Named>([&titles](const Named& named) { titles.push_back(named.Title()); });
+  }
+  EXPECT_THAT(titles, ElementsAre("sign", "big sign"));
+}
+
 TEST(Scene, AComponentStartsOnlyWhenActiveAndDiesAtTheFramesEnd) {
   Testing::Headless app;
   const auto object =

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/ref.h"
 
@@ -66,6 +67,11 @@ class Component : public Tracked {
   /// The say that a component has in how its object and those below it are drawn and touched.
   virtual void Present(DrawState&) {}
 
+  /// `dynamic_cast<T*>`, which finding components does so often that it showed in a blast's frame. Whether a class of
+  /// component is a `T` is found out by its first component that is asked, and remembered. On the game's thread only.
+  template <class T>
+  static T* Cast(Component* component);
+
   template <class T>
   static std::unique_ptr<Component> Make();
   /// A copy of a prototype's component: its fields, but a new identity, on no object yet.
@@ -76,14 +82,27 @@ class Component : public Tracked {
   Component() = default;
   /// Only the fields that a template sets; all that comes with life starts afresh.
   Component(const Component& other)
-      : Tracked(), _phases(other._phases), _isEnabled(other._isEnabled), _presents(other._presents) {}
+      : Tracked(),
+        _kind(other._kind),
+        _phases(other._phases),
+        _isEnabled(other._isEnabled),
+        _presents(other._presents) {}
 
  private:
   friend class Object;
   friend class Stage;
   friend class TemplateBuilder;
 
+  /// A number for its class, given when the first of that class is made.
+  template <class T>
+  static std::uint16_t KindOf() {
+    static const std::uint16_t kind = _kinds++;
+    return kind;
+  }
+  static inline std::uint16_t _kinds = 0;
+
   Object* _owner = nullptr;
+  std::uint16_t _kind = 0;
   std::uint8_t _phases = 0;        // one bit for each `Phase` that the class overrides
   std::uint8_t _listedPhases = 0;  // those in whose list the stage holds it now
   bool _isEnabled = true;
@@ -95,8 +114,24 @@ class Component : public Tracked {
 };
 
 template <class T>
+T* Component::Cast(Component* component) {
+  enum Answer : std::uint8_t { Unknown, Yes, No };
+  static std::vector<Answer> isT;  // by kind
+  if (component->_kind >= isT.size()) isT.resize(component->_kind + 1, Unknown);
+  Answer& answer = isT[component->_kind];
+  if (answer == Unknown) answer = dynamic_cast<T*>(component) ? Yes : No;
+  if (answer == No) return nullptr;
+  if constexpr (std::is_base_of_v<Component, T>) {
+    return static_cast<T*>(component);
+  } else {
+    return dynamic_cast<T*>(component);  // an interface beside the component's base
+  }
+}
+
+template <class T>
 std::unique_ptr<Component> Component::Make() {
   std::unique_ptr<Component> component = std::make_unique<T>();
+  component->_kind = KindOf<T>();
   // A method that the class does not override still has the type of the base's.
   const auto note = [&component](Phase phase, auto method) {
     if (!std::is_same_v<decltype(method), void (Component::*)(float)>)

@@ -156,7 +156,7 @@ class Object final : public Tracked {
 template <class T>
 T* Object::Get() const {
   for (const auto& component : _components) {
-    if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    if (T* found = Component::Cast<T>(component.get())) return found;
   }
   return nullptr;
 }
@@ -181,7 +181,7 @@ T* Object::GetInChildren() const {
 template <class T, class Visit>
 void Object::ForEach(Visit&& visit) const {
   for (const auto& component : _components) {
-    if (auto* found = dynamic_cast<T*>(component.get())) visit(*found);
+    if (T* found = Component::Cast<T>(component.get())) visit(*found);
   }
   for (const auto& child : _children) child->ForEach<T>(visit);
 }
