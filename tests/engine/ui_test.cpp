@@ -1,4 +1,7 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 #include "engine/platform/display.h"
 #include "engine/platform/host.h"
@@ -147,6 +150,37 @@ TEST_F(UiTest, ArtTextAndPlainShapesShareOneDrawCall) {
            "Label": {"size": [600, 100], "components": {"Text": {"text": "Wave 2/6"}}}})");
 
   EXPECT_EQ(App.Display().Build(), 1);
+}
+
+TEST(Display, ArtTooLargeForThePageIsDrawnWholeFromATextureOfItsOwn) {
+  const Testing::TemporaryFolder assets;
+  std::filesystem::create_directory(assets.Path() / "art");
+  std::ofstream(assets.Path() / "art/halves.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1440 3120">)"
+      << R"(<rect width="720" height="3120" fill="#ff0000"/><rect x="720" width="720" height="3120" fill="#0000ff"/>)"
+      << "</svg>";
+  Testing::Headless app({.Assets = assets.Path()});
+  app.Make(R"({"components": {"Canvas": {}},
+               "children": {"Art": {"size": [1440, 3120], "components": {"Image": {"sprite": "halves"}}}}})");
+  app.Step();
+  const std::filesystem::path file = assets.Path() / "picture.png";
+  app.Shot(file);
+
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(IMG_Load(file.string().c_str()), SDL_FreeSurface);
+  ASSERT_TRUE(picture);
+  const auto colourAt = [&picture](int x, int y) {
+    const Uint8* pixel = static_cast<const Uint8*>(picture->pixels) + std::ptrdiff_t{y} * picture->pitch +
+                         std::ptrdiff_t{x} * picture->format->BytesPerPixel;
+    Uint32 value = 0;
+    std::memcpy(&value, pixel, picture->format->BytesPerPixel);
+    SDL_Color colour{};
+    SDL_GetRGB(value, picture->format, &colour.r, &colour.g, &colour.b);
+    return std::tuple(colour.r, colour.g, colour.b);
+  };
+  for (const int y : {10, picture->h / 2, picture->h - 10}) {
+    EXPECT_EQ(colourAt(10, y), std::tuple(255, 0, 0)) << y;
+    EXPECT_EQ(colourAt(picture->w - 10, y), std::tuple(0, 0, 255)) << y;
+  }
 }
 
 }  // namespace

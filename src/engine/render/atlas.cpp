@@ -73,28 +73,34 @@ glm::ivec2 Atlas::FindRoom(glm::ivec2 size) {
 const TextureRegion& Atlas::Place(Entry& entry) {
   if (entry.Edition == _edition || entry.Bitmap.IsEmpty()) return entry.Region;
   const glm::ivec2 size = entry.Bitmap.Size() + 2;
-  if (size.x > _side || size.y > _side / 2) return (entry = Alone(entry.Bitmap.Unpacked())).Region;
-  // The pixels go through a buffer that is kept, so that an upload in the middle of a frame neither waits for fresh
-  // memory nor clears it first. A rare big one gets a buffer of its own, which is let go at once.
-  const auto area = static_cast<std::size_t>(size.x) * size.y;
+  if (size.x > _side || size.y > _side / 2) return (entry = Alone(entry.Bitmap)).Region;
   std::unique_ptr<Bitmap::Pixel[]> once;
-  if (area > _scratchArea && area <= MostKeptArea) {
-    _scratchArea = std::min(std::max(area, 2 * _scratchArea), MostKeptArea);
-    _scratch = std::make_unique_for_overwrite<Bitmap::Pixel[]>(_scratchArea);
-  }
-  Bitmap::Pixel* pixels =
-      area <= _scratchArea ? _scratch.get() : (once = std::make_unique_for_overwrite<Bitmap::Pixel[]>(area)).get();
+  Bitmap::Pixel* pixels = Scratch(static_cast<std::size_t>(size.x) * size.y, once);
   entry.Region = Upload(entry.Bitmap, pixels, _page.get(), glm::ivec2(_side), FindRoom(size));
   entry.Edition = _edition;
   return entry.Region;
 }
 
-Atlas::Entry Atlas::Alone(const Bitmap& bitmap) {
-  if (bitmap.Pixels.empty()) return {};
-  Entry entry{.OwnTexture = CreateTexture(bitmap.Size)};
-  entry.Region = {entry.OwnTexture.get(), bitmap.Area, {0, 1}, {1, 0}};
-  SDL_UpdateTexture(entry.Region.Texture, nullptr, bitmap.Pixels.data(), bitmap.Size.x * BytesPerPixel);
+Atlas::Entry Atlas::Alone(const PackedBitmap& bitmap) {
+  if (bitmap.IsEmpty()) return {};
+  const glm::ivec2 size = bitmap.Size();
+  Entry entry{.OwnTexture = CreateTexture(size)};
+  entry.Region = {entry.OwnTexture.get(), bitmap.Area(), {0, 1}, {1, 0}};
+  std::unique_ptr<Bitmap::Pixel[]> once;
+  Bitmap::Pixel* pixels = Scratch(static_cast<std::size_t>(size.x) * size.y, once);
+  bitmap.Unpack(pixels, size.x);
+  SDL_UpdateTexture(entry.Region.Texture, nullptr, pixels, size.x * BytesPerPixel);
   return entry;
+}
+
+// The pixels go through a buffer that is kept, so that an upload in the middle of a frame neither waits for fresh
+// memory nor clears it first. A rare big one gets a buffer of its own, which is let go at once.
+Bitmap::Pixel* Atlas::Scratch(std::size_t area, std::unique_ptr<Bitmap::Pixel[]>& once) {
+  if (area > _scratchArea && area <= MostKeptArea) {
+    _scratchArea = std::min(std::max(area, 2 * _scratchArea), MostKeptArea);
+    _scratch = std::make_unique_for_overwrite<Bitmap::Pixel[]>(_scratchArea);
+  }
+  return area <= _scratchArea ? _scratch.get() : (once = std::make_unique_for_overwrite<Bitmap::Pixel[]>(area)).get();
 }
 
 }  // namespace Engine

@@ -34,7 +34,7 @@ class Atlas {
   explicit Atlas(SDL_Renderer& renderer) : _renderer(renderer) {}
 
   /// An entry for a large bitmap, which gets a texture to itself at once.
-  Entry Alone(const Bitmap& bitmap);
+  Entry Alone(const PackedBitmap& bitmap);
   const TextureRegion& Place(Entry& entry);
   /// A white spot on the page: plain triangles use it, and need no texture of their own.
   const TextureRegion& White() { return Place(_white); }
@@ -48,6 +48,8 @@ class Atlas {
  private:
   std::shared_ptr<SDL_Texture> CreateTexture(glm::ivec2 size);
   glm::ivec2 FindRoom(glm::ivec2 size);
+  /// Room for `area` pixels to go through on their way to a texture: the kept buffer, or else `once`.
+  Bitmap::Pixel* Scratch(std::size_t area, std::unique_ptr<Bitmap::Pixel[]>& once);
 
   SDL_Renderer& _renderer;
   std::shared_ptr<SDL_Texture> _page;

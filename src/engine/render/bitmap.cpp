@@ -35,12 +35,6 @@ void PackedBitmap::Unpack(Bitmap::Pixel* first, std::ptrdiff_t stride) const {
   }
 }
 
-Bitmap PackedBitmap::Unpacked() const {
-  Bitmap bitmap{_size, std::vector<Bitmap::Pixel>(static_cast<std::size_t>(_size.x) * _size.y), _area};
-  Unpack(bitmap.Pixels.data(), _size.x);
-  return bitmap;
-}
-
 Bitmap Rasterize(const SpriteAsset& sprite, float density) {
   // Stretching the picture to whole pixels leaves no half-covered edge, which would show as a seam between tiles.
   const glm::ivec2 size = glm::max(glm::round(sprite.Size * density), 1.0f);

@@ -33,7 +33,6 @@ class PackedBitmap {
   bool IsEmpty() const { return _runs.empty(); }
   /// Writes row `y` from `first + y * stride` on.
   void Unpack(Bitmap::Pixel* first, std::ptrdiff_t stride) const;
-  Bitmap Unpacked() const;
 
  private:
   struct Run {

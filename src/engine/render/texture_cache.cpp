@@ -126,8 +126,7 @@ Atlas::Entry TextureCache::Keep(PackedBitmap bitmap) {
 void TextureCache::Store(const SpriteAsset& sprite, float density, PackedBitmap bitmap) {
   auto& versions = _sprites[sprite.Id].Versions;
   if (std::ranges::find(versions, density, &Version::Density) != versions.end()) return;
-  Insert(versions,
-         {density, IsLarge(sprite, density) ? _atlas.Alone(bitmap.Unpacked()) : Keep(std::move(bitmap)), _frame});
+  Insert(versions, {density, IsLarge(sprite, density) ? _atlas.Alone(bitmap) : Keep(std::move(bitmap)), _frame});
 }
 
 const TextureRegion& TextureCache::ForSprite(const SpriteAsset& sprite, float density) {

@@ -28,7 +28,6 @@ TEST(PackedBitmap, UnpacksToTheSamePixelsAtAnyStride) {
     EXPECT_EQ(std::memcmp(&wide[y * Stride], &first, Width * sizeof(Bitmap::Pixel)), 0) << y;
     EXPECT_EQ(std::memcmp(&wide[y * Stride + Width], &Untouched, sizeof(Untouched)), 0) << y;
   }
-  EXPECT_EQ(std::memcmp(packed.Unpacked().Pixels.data(), bitmap.Pixels.data(), bitmap.Pixels.size() * 4), 0);
   EXPECT_TRUE(PackedBitmap(Bitmap{}).IsEmpty());
 }
 
