@@ -84,10 +84,12 @@ void ParticleSystem::Read(AssetReader& in) {
   in("follows", _follows);
   in("aimed", _isAimed);
   in("removesObject", _removesObject);
-  in("emitters", _emitters);
-  for (const ParticleEmitter& emitter : _emitters) {
+  std::vector<ParticleEmitter> emitters = *_emitters;
+  in("emitters", emitters);
+  for (const ParticleEmitter& emitter : emitters) {
     _length = std::max(_length, emitter.Delay + emitter.Duration + emitter.Life.y);
   }
+  _emitters = std::make_shared<const std::vector<ParticleEmitter>>(std::move(emitters));
 }
 
 void ParticleSystem::OnEnable() {
@@ -114,7 +116,7 @@ void ParticleSystem::Draw(Painter& painter) {
   if (!_age) return;
   const Pose pose = _pinnedPose ? *_pinnedPose : CurrentPose();
   RandomStream seeds(_seed);
-  for (const ParticleEmitter& emitter : _emitters) {
+  for (const ParticleEmitter& emitter : *_emitters) {
     const Vec2 start = Affine::From(Vec2(0), pose.Aim).Vector(emitter.At);
     for (int index = 0; index < emitter.Count; ++index) {
       DrawParticle(painter, emitter, index, *_age, pose.Place, pose.Aim, start, RandomStream(seeds.Next()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -67,10 +68,12 @@ class ParticleSystem : public Renderer {
 
   Pose CurrentPose() const;
 
-  std::vector<ParticleEmitter> _emitters;  // "emitters", in the order of drawing
-  bool _follows = false;                   // "follows": moves with its object, else stays where it began
-  bool _isAimed = false;                   // "aimed": `At` and `Direction` turn with the object
-  bool _removesObject = true;              // "removesObject": once the last particle has ended
+  /// "emitters", in the order of drawing. They are never changed once read, so every copy of a template shares its
+  /// prototype's: a blast makes dozens of effects, and would otherwise copy each emitter's lists for each.
+  std::shared_ptr<const std::vector<ParticleEmitter>> _emitters = std::make_shared<std::vector<ParticleEmitter>>();
+  bool _follows = false;       // "follows": moves with its object, else stays where it began
+  bool _isAimed = false;       // "aimed": `At` and `Direction` turn with the object
+  bool _removesObject = true;  // "removesObject": once the last particle has ended
   float _length = 0;
 
   std::optional<float> _age;  // empty while it is not playing
