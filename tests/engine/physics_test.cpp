@@ -249,6 +249,9 @@ TEST(Physics, RaysAndOverlapsSeeTriggersWhereTheyAreNow) {
 
   EXPECT_EQ(Physics::OverlapCircle({6, 6}, 1.1f).size(), 1u);
   EXPECT_THAT(Physics::OverlapCircle({6, 6}, 0.9f), IsEmpty());
+  EXPECT_EQ(Physics::OverlapCircle({4, 0.5f}, 0.6f).size(), 1u) << "around a corner of the chain";
+  EXPECT_EQ(Physics::OverlapCircle({0, 1}, 1.05f).size(), 1u) << "across an edge, with no corner inside";
+  EXPECT_THAT(Physics::OverlapCircle({0, 1}, 0.95f), IsEmpty());
 }
 
 TEST(Physics, ABodyThatShrinksToNothingOrGoesInsideAHandlerDoesNoHarm) {

@@ -5,6 +5,19 @@
 #include "engine/physics/physics_world.h"
 
 namespace Engine::Physics {
+namespace {
+
+/// A corner of the shape that lies in the circle makes them overlap, and spares the exact test: a blast takes in most
+/// of the bones that it reaches.
+bool HasCornerWithin(const Shape& shape, Vec2 center, float radius) {
+  const float reach = radius + shape.Radius;
+  return std::ranges::any_of(shape.Points, [&](Vec2 point) {
+    const Vec2 away = point - center;
+    return glm::dot(away, away) <= reach * reach;
+  });
+}
+
+}  // namespace
 
 Vec2 Gravity() { return PhysicsWorld::Get().Config().Gravity; }
 
@@ -33,7 +46,9 @@ std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius) {
 
   std::vector<Ref<Collider>> found;
   for (const ColliderEntry& entry : PhysicsWorld::Get().Colliders()) {
-    if (Touch(reach, entry.Collider->Bounds()) && circle.Overlaps(entry.Collider->WorldShape())) {
+    if (!Touch(reach, entry.Collider->Bounds())) continue;
+    if (const Shape& shape = entry.Collider->WorldShape();
+        HasCornerWithin(shape, center, radius) || circle.Overlaps(shape)) {
       found.emplace_back(entry.Collider);
     }
   }
