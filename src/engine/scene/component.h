@@ -1,10 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include "engine/core/ref.h"
 
@@ -100,6 +100,7 @@ class Component : public Tracked {
     return kind;
   }
   static inline std::uint16_t _kinds = 0;
+  static constexpr std::uint16_t RememberedKinds = 512;  // the game has about a hundred
 
   Object* _owner = nullptr;
   std::uint16_t _kind = 0;
@@ -116,10 +117,14 @@ class Component : public Tracked {
 template <class T>
 T* Component::Cast(Component* component) {
   enum Answer : std::uint8_t { Unknown, Yes, No };
-  static std::vector<Answer> isT;  // by kind
-  if (component->_kind >= isT.size()) isT.resize(component->_kind + 1, Unknown);
-  Answer& answer = isT[component->_kind];
-  if (answer == Unknown) answer = dynamic_cast<T*>(component) ? Yes : No;
+  // By kind. It needs no destructor, so that an object destroyed as the program ends may still be looked in.
+  static std::array<Answer, RememberedKinds> isT{};
+  const bool isRemembered = component->_kind < RememberedKinds;
+  Answer answer = isRemembered ? isT[component->_kind] : Unknown;
+  if (answer == Unknown) {
+    answer = dynamic_cast<T*>(component) ? Yes : No;
+    if (isRemembered) isT[component->_kind] = answer;
+  }
   if (answer == No) return nullptr;
   if constexpr (std::is_base_of_v<Component, T>) {
     return static_cast<T*>(component);
