@@ -15,16 +15,11 @@ Uint8 ToByte(float share) { return static_cast<Uint8>(share > 0 ? std::min(share
 
 SDL_Color ToBytes(Color color) { return {ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A)}; }
 
+SDL_FPoint ToPoint(Vec2 point) { return {point.x, point.y}; }
+
 SDL_Rect ToPixels(const Rect& rect) {
   const glm::ivec2 min = glm::round(rect.Min), max = glm::round(rect.Max);
   return {min.x, min.y, max.x - min.x, max.y - min.y};
-}
-
-/// Makes room for more items, and returns the first of them.
-template <class Items>
-auto* Extend(Items& items, std::size_t count) {
-  items.resize(items.size() + count);
-  return &items[items.size() - count];
 }
 
 float ScaleOf(const Affine& transform) { return std::sqrt(std::abs(transform.Determinant())); }
@@ -47,8 +42,8 @@ void DrawList::Build(const Rect& viewport) {
 }
 
 void DrawList::Paint(const Affine& screenToWindow) {
-  _vertices.clear();
-  _indices.clear();
+  _vertices.Clear();
+  _indices.Clear();
   _batches.clear();
 
   const Camera* camera = _presentation.Camera;
@@ -81,12 +76,12 @@ void DrawList::Submit(SDL_Renderer& renderer) const {
 
   for (auto batch = _batches.begin(); batch != _batches.end(); ++batch) {
     const bool isLast = batch + 1 == _batches.end();
-    const std::size_t vertexEnd = isLast ? _vertices.size() : batch[1].FirstVertex;
-    const std::size_t indexEnd = isLast ? _indices.size() : batch[1].FirstIndex;
+    const std::size_t vertexEnd = isLast ? _vertices.Size() : batch[1].FirstVertex;
+    const std::size_t indexEnd = isLast ? _indices.Size() : batch[1].FirstIndex;
     const SDL_Rect clip = ToPixels(batch->Clip);
     SDL_RenderSetClipRect(&renderer, &clip);
-    SDL_RenderGeometry(&renderer, batch->Texture, &_vertices[batch->FirstVertex],
-                       static_cast<int>(vertexEnd - batch->FirstVertex), &_indices[batch->FirstIndex],
+    SDL_RenderGeometry(&renderer, batch->Texture, _vertices.Data() + batch->FirstVertex,
+                       static_cast<int>(vertexEnd - batch->FirstVertex), _indices.Data() + batch->FirstIndex,
                        static_cast<int>(indexEnd - batch->FirstIndex));
   }
 }
@@ -99,9 +94,9 @@ SDL_Color DrawList::Tinted(Color color) const { return ToBytes(color * _tint); }
 
 int DrawList::JoinBatch(SDL_Texture* texture) {
   if (_batches.empty() || _batches.back().Texture != texture || _batches.back().Clip != _clip) {
-    _batches.push_back({texture, _clip, _vertices.size(), _indices.size()});
+    _batches.push_back({texture, _clip, _vertices.Size(), _indices.Size()});
   }
-  return static_cast<int>(_vertices.size() - _batches.back().FirstVertex);
+  return static_cast<int>(_vertices.Size() - _batches.back().FirstVertex);
 }
 
 void DrawList::AddQuad(const TextureRegion& region, const Affine& toWindow, const Rect& place, const Rect& art,
@@ -109,23 +104,30 @@ void DrawList::AddQuad(const TextureRegion& region, const Affine& toWindow, cons
   if (!region.Texture) return;
   const int first = JoinBatch(region.Texture);
   const SDL_Color bytes = Tinted(color);
-  const Vec2 uvMin = region.UvAt(art.Min), uvMax = region.UvAt(art.Max);
-  SDL_Vertex* vertex = Extend(_vertices, 4);
-  const auto corner = [&](float x, float y, float u, float v) {
-    const Vec2 point = toWindow.Point({x, y});
-    *vertex++ = {{point.x, point.y}, bytes, {u, v}};
-  };
-  corner(place.Min.x, place.Min.y, uvMin.x, uvMin.y);
-  corner(place.Max.x, place.Min.y, uvMax.x, uvMin.y);
-  corner(place.Max.x, place.Max.y, uvMax.x, uvMax.y);
-  corner(place.Min.x, place.Max.y, uvMin.x, uvMax.y);
-  int* index = Extend(_indices, 6);
-  for (const int offset : {0, 1, 2, 0, 2, 3}) *index++ = first + offset;
+  // Most quads show the whole region, whose corners are known.
+  const bool isWhole = art == region.Area;
+  const Vec2 uvMin = isWhole ? region.UvMin : region.UvAt(art.Min);
+  const Vec2 uvMax = isWhole ? region.UvMax : region.UvAt(art.Max);
+  // The other corners are a step along either side from the first.
+  const Vec2 corner = toWindow.Point(place.Min);
+  const Vec2 across = toWindow.X * place.Size().x, up = toWindow.Y * place.Size().y;
+  SDL_Vertex* vertex = _vertices.Extend(4);
+  vertex[0] = {ToPoint(corner), bytes, {uvMin.x, uvMin.y}};
+  vertex[1] = {ToPoint(corner + across), bytes, {uvMax.x, uvMin.y}};
+  vertex[2] = {ToPoint(corner + across + up), bytes, {uvMax.x, uvMax.y}};
+  vertex[3] = {ToPoint(corner + up), bytes, {uvMin.x, uvMax.y}};
+  int* index = _indices.Extend(6);
+  index[0] = index[3] = first;
+  index[1] = first + 1;
+  index[2] = index[4] = first + 2;
+  index[5] = first + 3;
 }
 
 void DrawList::DrawSprite(Sprite sprite, const Affine& transform, Color tint) {
   if (!sprite) return;
-  const Affine fromArt = transform * Affine::From(-sprite->Pivot / PixelsPerUnit, 0, Vec2(1 / PixelsPerUnit));
+  // From the art's pixels, counted from its pivot.
+  const Affine fromArt{transform.X / PixelsPerUnit, transform.Y / PixelsPerUnit,
+                       transform.Point(-sprite->Pivot / PixelsPerUnit)};
   if (!IsVisible(fromArt, {Vec2(0), sprite->Size}, tint)) return;
   const Affine toWindow = _toWindow * fromArt;
   const TextureRegion& region = _textures.ForSprite(*sprite, ScaleOf(toWindow));
@@ -169,14 +171,13 @@ void DrawList::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
   // Strips go back and forth between a clear edge and a solid body of one colour, so the colour is seldom worked out.
   Color color = vertices.front().Color;
   SDL_Color bytes = Tinted(color);
-  SDL_Vertex* vertex = Extend(_vertices, vertices.size());
+  SDL_Vertex* vertex = _vertices.Extend(vertices.size());
   for (const Vertex& given : vertices) {
     if (given.Color.WithAlpha(color.A) != color) bytes = Tinted(color = given.Color);
     bytes.a = ToByte(given.Color.A * _tint.A);
-    const Vec2 point = _toWindow.Point(given.Position);
-    *vertex++ = {{point.x, point.y}, bytes, {white.x, white.y}};
+    *vertex++ = {ToPoint(_toWindow.Point(given.Position)), bytes, {white.x, white.y}};
   }
-  std::ranges::transform(indices, Extend(_indices, indices.size()), [first](int index) { return first + index; });
+  std::ranges::transform(indices, _indices.Extend(indices.size()), [first](int index) { return first + index; });
 }
 
 void DrawList::DrawGlyph(char32_t letter, const Affine& transform, Vec2 origin, float size, float outline,

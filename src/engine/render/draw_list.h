@@ -2,6 +2,8 @@
 
 #include <SDL_render.h>
 
+#include <memory>
+
 #include "engine/render/painter.h"
 #include "engine/render/presentation.h"
 #include "engine/render/texture_cache.h"
@@ -45,25 +47,37 @@ class DrawList final : public Painter {
   Presentation _presentation;
   Rect _viewport;
   Color _background;
-  /// Leaves new items unset: the buffers below are written as soon as they grow, and zeroing them first costs a pass.
+  /// A list that only ever grows, and leaves what it grows by unset: each frame writes a few thousand items as soon as
+  /// it makes room for them, and a vector would zero them first and check its room at every step.
   template <class T>
-  struct Unset : std::allocator<T> {
-    template <class Other>
-    struct rebind {
-      using other = Unset<Other>;
-    };
-    template <class Other>
-    void construct(Other* place) noexcept {
-      ::new (static_cast<void*>(place)) Other;
+  class Buffer {
+   public:
+    /// Makes room for `count` more, and returns the first of them.
+    T* Extend(std::size_t count) {
+      if (_size + count > _room) Grow(_size + count);
+      T* first = _items.get() + _size;
+      _size += count;
+      return first;
     }
-    template <class Other, class... Arguments>
-    void construct(Other* place, Arguments&&... arguments) {
-      ::new (static_cast<void*>(place)) Other(std::forward<Arguments>(arguments)...);
+    void Clear() { _size = 0; }
+    std::size_t Size() const { return _size; }
+    const T* Data() const { return _items.get(); }
+
+   private:
+    void Grow(std::size_t least) {
+      const std::size_t room = std::max(least, 2 * _room);
+      auto items = std::make_unique_for_overwrite<T[]>(room);
+      std::copy_n(_items.get(), _size, items.get());
+      _items = std::move(items);
+      _room = room;
     }
+
+    std::unique_ptr<T[]> _items;
+    std::size_t _size = 0, _room = 0;
   };
 
-  std::vector<SDL_Vertex, Unset<SDL_Vertex>> _vertices;
-  std::vector<int, Unset<int>> _indices;
+  Buffer<SDL_Vertex> _vertices;
+  Buffer<int> _indices;
   std::vector<Batch> _batches;
 
   // For the renderer that is drawing now.
