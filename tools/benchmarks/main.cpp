@@ -171,7 +171,8 @@ double ResidentMegabytes() {
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-/// What is alive in the menu after 5 runs and after 50, with a picture drawn now and then.
+/// What is alive in the menu after 5 runs and after 50, with a picture drawn now and then. The caches fill over the
+/// first runs, as the art of each location is seen, so memory is also taken after 25: from there it should stay level.
 void FiftyRuns(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     BattleGame game({.Fps = 30});
@@ -192,7 +193,7 @@ void FiftyRuns(benchmark::State& state) {
       game.Wait(2);
       game.TapButton(game.FindButton("WinToMenuButton") ? "WinToMenuButton" : "LoseToMenuButton");
       game.Wait(5);
-      if (runs != 5 && runs != 50) continue;
+      if (runs != 5 && runs != 25 && runs != 50) continue;
       const Engine::LiveCounts live = game.App().Live();
       state.counters[fmt::format("objects_{}", runs)] = live.Objects;
       state.counters[fmt::format("tweens_{}", runs)] = live.Tweens;
