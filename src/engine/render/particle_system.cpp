@@ -18,34 +18,6 @@ Motion Fly(Vec2 velocity, Vec2 gravity, float drag, float time) {
   return {terminal * time + (velocity - terminal) * ((1 - left) / drag), terminal + (velocity - terminal) * left};
 }
 
-/// `start` is the emitter's place turned by the aim, which all its particles share.
-void DrawParticle(Painter& painter, const ParticleEmitter& emitter, int index, float effectAge, const Affine& place,
-                  float aim, Vec2 start, RandomStream dice) {
-  const auto pick = [&dice](Vec2 range) { return dice.Range(range.x, range.y); };
-  const float turn = static_cast<float>(index) / static_cast<float>(emitter.Count);
-  const float age = effectAge - emitter.Delay - emitter.Duration * turn;
-  const float life = pick(emitter.Life);
-  if (age < 0 || age >= life) return;
-
-  // Each has a slice of the fan to itself, so that even a few look like a burst.
-  const float slice = turn + dice.Value() / static_cast<float>(emitter.Count);
-  const Vec2 heading = DirectionOf(aim + emitter.Direction + emitter.Spread * (slice - 0.5f));
-  const Motion motion = Fly(heading * pick(emitter.Speed), {0, -emitter.Gravity}, emitter.Drag, age);
-  Vec2 position = start + emitter.Area * Vec2{pick({-1, 1}), pick({-1, 1})} + motion.Offset;
-  if (emitter.Orbit != Vec2(0)) position += emitter.Orbit * DirectionOf(360 * turn + emitter.OrbitSpeed * age);
-
-  float angle = pick(emitter.Rotation);
-  angle += pick(emitter.Spin) * age;
-  if (emitter.Align) angle += AngleOf(motion.Velocity);
-
-  const float share = age / life;
-  const Vec2 scale = emitter.Stretch * pick(emitter.Scale) * std::max(emitter.Size.Evaluate(share), 0.0f);
-  Color color = emitter.Colors[index % emitter.Colors.size()] * Lerp(Color::White(), emitter.EndTint, share);
-  color.A *= std::clamp(emitter.Alpha.Evaluate(share), 0.0f, 1.0f);
-  painter.DrawSprite(emitter.Sprites[index % emitter.Sprites.size()], place * Affine::From(position, angle, scale),
-                     color);
-}
-
 }  // namespace
 
 ENGINE_COMPONENT(ParticleSystem);
@@ -90,6 +62,7 @@ void ParticleSystem::Read(AssetReader& in) {
     _length = std::max(_length, emitter.Delay + emitter.Duration + emitter.Life.y);
   }
   _emitters = std::make_shared<const std::vector<ParticleEmitter>>(std::move(emitters));
+  _sparks.clear();
 }
 
 void ParticleSystem::OnEnable() {
@@ -100,6 +73,29 @@ void ParticleSystem::Play() {
   _age = 0;
   _pinnedPose.reset();
   _seed = Random::Cosmetic().Next();
+  _sparks.clear();
+}
+
+void ParticleSystem::RollSparks() {
+  std::size_t count = 0;
+  for (const ParticleEmitter& emitter : *_emitters) count += static_cast<std::size_t>(std::max(emitter.Count, 0));
+  _sparks.reserve(count);
+  RandomStream seeds(_seed);
+  for (const ParticleEmitter& emitter : *_emitters) {
+    for (int index = 0; index < emitter.Count; ++index) {
+      RandomStream dice(seeds.Next());
+      const auto pick = [&dice](Vec2 range) { return dice.Range(range.x, range.y); };
+      Spark& spark = _sparks.emplace_back();
+      spark.Life = pick(emitter.Life);
+      // Each has a slice of the fan to itself, so that even a few look like a burst.
+      const float slice = (static_cast<float>(index) + dice.Value()) / static_cast<float>(emitter.Count);
+      spark.Velocity = DirectionOf(emitter.Direction + emitter.Spread * (slice - 0.5f)) * pick(emitter.Speed);
+      spark.Offset = emitter.Area * Vec2{pick({-1, 1}), pick({-1, 1})};
+      spark.Rotation = pick(emitter.Rotation);
+      spark.Spin = pick(emitter.Spin);
+      spark.Scale = pick(emitter.Scale);
+    }
+  }
 }
 
 void ParticleSystem::Update(float deltaTime) {
@@ -112,14 +108,38 @@ void ParticleSystem::Update(float deltaTime) {
   if (_removesObject) Owner().Destroy();
 }
 
+/// `start` is the emitter's place turned by the aim, which all its particles share, and `turn` is the aim.
+void ParticleSystem::DrawSpark(Painter& painter, const ParticleEmitter& emitter, int index, float effectAge,
+                               const Affine& place, const Affine& turn, Vec2 start, const Spark& spark) {
+  const float share = static_cast<float>(index) / static_cast<float>(emitter.Count);
+  const float age = effectAge - emitter.Delay - emitter.Duration * share;
+  if (age < 0 || age >= spark.Life) return;
+
+  const Motion motion = Fly(turn.Vector(spark.Velocity), {0, -emitter.Gravity}, emitter.Drag, age);
+  Vec2 position = start + spark.Offset + motion.Offset;
+  if (emitter.Orbit != Vec2(0)) position += emitter.Orbit * DirectionOf(360 * share + emitter.OrbitSpeed * age);
+
+  float angle = spark.Rotation + spark.Spin * age;
+  if (emitter.Align) angle += AngleOf(motion.Velocity);
+
+  const float lived = age / spark.Life;
+  const Vec2 scale = emitter.Stretch * spark.Scale * std::max(emitter.Size.Evaluate(lived), 0.0f);
+  Color color = emitter.Colors[index % emitter.Colors.size()] * Lerp(Color::White(), emitter.EndTint, lived);
+  color.A *= std::clamp(emitter.Alpha.Evaluate(lived), 0.0f, 1.0f);
+  painter.DrawSprite(emitter.Sprites[index % emitter.Sprites.size()], place * Affine::From(position, angle, scale),
+                     color);
+}
+
 void ParticleSystem::Draw(Painter& painter) {
   if (!_age) return;
+  if (_sparks.empty()) RollSparks();
   const Pose pose = _pinnedPose ? *_pinnedPose : CurrentPose();
-  RandomStream seeds(_seed);
+  const Affine turn = Affine::From(Vec2(0), pose.Aim);
+  auto spark = _sparks.cbegin();
   for (const ParticleEmitter& emitter : *_emitters) {
-    const Vec2 start = Affine::From(Vec2(0), pose.Aim).Vector(emitter.At);
+    const Vec2 start = turn.Vector(emitter.At);
     for (int index = 0; index < emitter.Count; ++index) {
-      DrawParticle(painter, emitter, index, *_age, pose.Place, pose.Aim, start, RandomStream(seeds.Next()));
+      DrawSpark(painter, emitter, index, *_age, pose.Place, turn, start, *spark++);
     }
   }
 }

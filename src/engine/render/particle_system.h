@@ -45,7 +45,7 @@ struct ParticleEmitter {
 /// An effect made of bursts of sprites. It takes its object's place and size, but stays upright.
 ///
 /// Nothing is simulated: where a particle is follows from its age and the effect's seed, and is worked out only when
-/// it is drawn.
+/// it is drawn. What each particle draws from its dice stays the same all its life, so that is drawn once a play.
 class ParticleSystem : public Renderer {
  public:
   /// "playOnAwake": starts anew whenever its object becomes active.
@@ -66,7 +66,16 @@ class ParticleSystem : public Renderer {
     float Aim = 0;
   };
 
+  /// One particle's draws from its dice, unturned by the aim.
+  struct Spark {
+    float Life, Rotation, Spin, Scale;
+    Vec2 Velocity, Offset;
+  };
+
   Pose CurrentPose() const;
+  void RollSparks();
+  static void DrawSpark(Painter& painter, const ParticleEmitter& emitter, int index, float effectAge,
+                        const Affine& place, const Affine& turn, Vec2 start, const Spark& spark);
 
   /// "emitters", in the order of drawing. They are never changed once read, so every copy of a template shares its
   /// prototype's: a blast makes dozens of effects, and would otherwise copy each emitter's lists for each.
@@ -79,6 +88,7 @@ class ParticleSystem : public Renderer {
   std::optional<float> _age;  // empty while it is not playing
   std::optional<Pose> _pinnedPose;
   std::uint64_t _seed = 0;
+  std::vector<Spark> _sparks;  // every emitter's in turn; empty until the play is first drawn
 };
 
 }  // namespace Engine

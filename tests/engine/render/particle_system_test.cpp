@@ -69,6 +69,30 @@ TEST(ParticleSystem, OneThatIsKeptPlaysOnlyWhenToldAndIsCutShortByHiding) {
   EXPECT_TRUE(effect);
 }
 
+TEST(ParticleSystem, EachPlayScattersItsParticlesAnewAndKeepsThemOnTheirPathsUntilTheNext) {
+  Testing::Headless engine;
+  const Ref<Object> effect = engine.Make(R"({"components": {"ParticleSystem": {
+    "playOnAwake": false, "removesObject": false,
+    "emitters": [{"sprites": ["effects/star"], "count": 3, "life": 2, "speed": [1, 3]}]}}})");
+  auto& particles = *effect->Get<ParticleSystem>();
+  const auto play = [&] {
+    particles.Play();
+    engine.Wait(0.25f);
+    const std::vector<Vec2> early = Sparks(*effect);
+    engine.Wait(0.25f);
+    const std::vector<Vec2> later = Sparks(*effect);
+    EXPECT_EQ(later.size(), 3u);
+    // Nothing pulls them aside, so each goes on straight out from where the effect began, twice as far by now.
+    for (std::size_t index = 0; index < std::min(early.size(), later.size()); ++index) {
+      EXPECT_LT(glm::distance(later[index], 2.0f * early[index]), 1e-3f) << index;
+    }
+    return later;
+  };
+
+  const std::vector<Vec2> first = play();
+  EXPECT_NE(play(), first);
+}
+
 TEST(TrailRenderer, CoversTheLastStretchOfThePathAndFadesOnceItStops) {
   Testing::Headless engine;
   const Ref<Object> arrow = engine.Make(R"({"components": {"TrailRenderer": {}}})");
