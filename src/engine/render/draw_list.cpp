@@ -1,6 +1,11 @@
 #include "engine/render/draw_list.h"
 
 #include <array>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -10,10 +15,6 @@ namespace Engine {
 namespace {
 
 constexpr int LargestAtlas = 8192;
-
-Uint8 ToByte(float share) { return static_cast<Uint8>(share > 0 ? std::min(share * 256, 255.0f) : 0); }
-
-SDL_Color ToBytes(Color color) { return {ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A)}; }
 
 SDL_FPoint ToPoint(Vec2 point) { return {point.x, point.y}; }
 
@@ -25,6 +26,30 @@ SDL_Rect ToPixels(const Rect& rect) {
 float ScaleOf(const Affine& transform) { return std::sqrt(std::abs(transform.Determinant())); }
 
 }  // namespace
+
+// Every vertex of a picture passes through here, so where the machine can, the four channels go at once and with no
+// branch.
+SDL_Color ToBytes(Color color, Color tint) {
+  SDL_Color bytes;
+#if defined(__SSE2__)
+  static_assert(sizeof(Color) == sizeof(__m128) && sizeof(SDL_Color) == sizeof(int));
+  __m128 shares, by;
+  std::memcpy(&shares, &color, sizeof shares);
+  std::memcpy(&by, &tint, sizeof by);
+  shares = _mm_mul_ps(shares, _mm_mul_ps(by, _mm_set1_ps(256)));
+  // The lesser of 255 and no number is no number, and the greater of that and 0 is 0.
+  shares = _mm_max_ps(_mm_min_ps(_mm_set1_ps(255), shares), _mm_setzero_ps());
+  const __m128i whole = _mm_cvttps_epi32(shares);
+  const __m128i narrow = _mm_packs_epi32(whole, whole);
+  const int packed = _mm_cvtsi128_si32(_mm_packus_epi16(narrow, narrow));
+  std::memcpy(&bytes, &packed, sizeof bytes);
+#else
+  const auto toByte = [](float share) { return static_cast<Uint8>(share > 0 ? std::min(share * 256, 255.0f) : 0); };
+  const Color shares = color * tint;
+  bytes = {toByte(shares.R), toByte(shares.G), toByte(shares.B), toByte(shares.A)};
+#endif
+  return bytes;
+}
 
 void DrawList::Build(const Rect& viewport) {
   _viewport = viewport;
@@ -45,6 +70,8 @@ void DrawList::Paint(const Affine& screenToWindow) {
   _vertices.Clear();
   _indices.Clear();
   _batches.clear();
+  _batchTexture = nullptr;
+  _isClipNew = true;
 
   const Camera* camera = _presentation.Camera;
   _background = camera ? camera->Background : Color{0, 0, 0, 1};
@@ -54,8 +81,10 @@ void DrawList::Paint(const Affine& screenToWindow) {
     const DrawState& state = item.State;
     if (!item.Picture || state.Tint.A <= 0 || (!state.IsOnScreen && !camera)) continue;
     const Affine& toWindow = state.IsOnScreen ? screenToWindow : worldToWindow;
-    _clip = state.Clip ? _viewport.Intersection(toWindow.Bounds(*state.Clip)) : _viewport;
-    if (_clip.Size().x < 1 || _clip.Size().y < 1) continue;
+    const Rect clip = state.Clip ? _viewport.Intersection(toWindow.Bounds(*state.Clip)) : _viewport;
+    if (clip.Size().x < 1 || clip.Size().y < 1) continue;
+    _isClipNew |= clip != _clip;
+    _clip = clip;
     _toWindow = toWindow * state.Nudge;
     _view = _toWindow.Inverse().Bounds(_clip);
     _tint = state.Tint;
@@ -90,13 +119,14 @@ bool DrawList::IsVisible(const Affine& transform, const Rect& area, Color tint) 
   return tint.A > 0 && transform.Determinant() != 0 && _view.Overlaps(transform.Bounds(area));
 }
 
-SDL_Color DrawList::Tinted(Color color) const { return ToBytes(color * _tint); }
+SDL_Color DrawList::Tinted(Color color) const { return ToBytes(color, _tint); }
 
-int DrawList::JoinBatch(SDL_Texture* texture) {
+void DrawList::StartBatch(SDL_Texture* texture) {
   if (_batches.empty() || _batches.back().Texture != texture || _batches.back().Clip != _clip) {
     _batches.push_back({texture, _clip, _vertices.Size(), _indices.Size()});
   }
-  return static_cast<int>(_vertices.Size() - _batches.back().FirstVertex);
+  _batchTexture = texture;
+  _isClipNew = false;
 }
 
 void DrawList::AddQuad(const TextureRegion& region, const Affine& toWindow, const Rect& place, const Rect& art,
@@ -169,13 +199,9 @@ void DrawList::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
   const int first = JoinBatch(isOnAtlas ? spot.Texture : nullptr);
   const Vec2 white = spot.UvAt(Vec2(0));
   // Strips go back and forth between a clear edge and a solid body of one colour, so the colour is seldom worked out.
-  Color color = vertices.front().Color;
-  SDL_Color bytes = Tinted(color);
   SDL_Vertex* vertex = _vertices.Extend(vertices.size());
   for (const Vertex& given : vertices) {
-    if (given.Color.WithAlpha(color.A) != color) bytes = Tinted(color = given.Color);
-    bytes.a = ToByte(given.Color.A * _tint.A);
-    *vertex++ = {ToPoint(_toWindow.Point(given.Position)), bytes, {white.x, white.y}};
+    *vertex++ = {ToPoint(_toWindow.Point(given.Position)), Tinted(given.Color), {white.x, white.y}};
   }
   std::ranges::transform(indices, _indices.Extend(indices.size()), [first](int index) { return first + index; });
 }

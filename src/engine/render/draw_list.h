@@ -10,6 +10,10 @@
 
 namespace Engine {
 
+/// A tinted colour as the renderer takes it. Shares of 1 or more give 255, and those of 0 or less, or no number, give
+/// 0.
+SDL_Color ToBytes(Color color, Color tint = Color::White());
+
 /// One picture as triangles, in as few batches as its textures and clips allow.
 class DrawList final : public Painter {
  public:
@@ -37,8 +41,13 @@ class DrawList final : public Painter {
 
   void Paint(const Affine& screenToWindow);
   bool IsVisible(const Affine& transform, const Rect& area, Color tint) const;
-  /// Returns the number, within the batch, of the next vertex.
-  int JoinBatch(SDL_Texture* texture);
+  /// Returns the number, within the batch, of the next vertex. Most quads go on with the batch before them, so that
+  /// is seen to first.
+  int JoinBatch(SDL_Texture* texture) {
+    if (texture != _batchTexture || _isClipNew) StartBatch(texture);
+    return static_cast<int>(_vertices.Size() - _batches.back().FirstVertex);
+  }
+  void StartBatch(SDL_Texture* texture);
   void AddQuad(const TextureRegion& region, const Affine& toWindow, const Rect& place, const Rect& art, Color color);
   SDL_Color Tinted(Color color) const;
 
@@ -85,6 +94,9 @@ class DrawList final : public Painter {
   Rect _view;
   Rect _clip;  // in the window
   Color _tint;
+  // What the last batch was started with.
+  SDL_Texture* _batchTexture = nullptr;
+  bool _isClipNew = true;  // `_clip` has changed since
 };
 
 }  // namespace Engine
