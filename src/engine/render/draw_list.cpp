@@ -198,7 +198,6 @@ void DrawList::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
   const bool isOnAtlas = !_batches.empty() && _batches.back().Texture == spot.Texture;
   const int first = JoinBatch(isOnAtlas ? spot.Texture : nullptr);
   const Vec2 white = spot.UvAt(Vec2(0));
-  // Strips go back and forth between a clear edge and a solid body of one colour, so the colour is seldom worked out.
   SDL_Vertex* vertex = _vertices.Extend(vertices.size());
   for (const Vertex& given : vertices) {
     *vertex++ = {ToPoint(_toWindow.Point(given.Position)), Tinted(given.Color), {white.x, white.y}};
