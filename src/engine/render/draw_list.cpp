@@ -70,7 +70,6 @@ void DrawList::Paint(const Affine& screenToWindow) {
   _vertices.Clear();
   _indices.Clear();
   _batches.clear();
-  _batchTexture = nullptr;
   _isClipNew = true;
 
   const Camera* camera = _presentation.Camera;
@@ -125,7 +124,6 @@ void DrawList::StartBatch(SDL_Texture* texture) {
   if (_batches.empty() || _batches.back().Texture != texture || _batches.back().Clip != _clip) {
     _batches.push_back({texture, _clip, _vertices.Size(), _indices.Size()});
   }
-  _batchTexture = texture;
   _isClipNew = false;
 }
 

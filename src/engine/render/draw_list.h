@@ -44,7 +44,8 @@ class DrawList final : public Painter {
   /// Returns the number, within the batch, of the next vertex. Most quads go on with the batch before them, so that
   /// is seen to first.
   int JoinBatch(SDL_Texture* texture) {
-    if (texture != _batchTexture || _isClipNew) StartBatch(texture);
+    // Until the clip is first set, there is no batch to look at.
+    if (_isClipNew || texture != _batches.back().Texture) StartBatch(texture);
     return static_cast<int>(_vertices.Size() - _batches.back().FirstVertex);
   }
   void StartBatch(SDL_Texture* texture);
@@ -94,9 +95,7 @@ class DrawList final : public Painter {
   Rect _view;
   Rect _clip;  // in the window
   Color _tint;
-  // What the last batch was started with.
-  SDL_Texture* _batchTexture = nullptr;
-  bool _isClipNew = true;  // `_clip` has changed since
+  bool _isClipNew = true;  // `_clip` has changed since the last batch was started
 };
 
 }  // namespace Engine
