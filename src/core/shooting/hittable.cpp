@@ -6,9 +6,8 @@ namespace Core::Shooting {
 
 std::vector<Engine::Ref<IHittable>> FindHittables(Engine::Vec2 center, float radius) {
   std::vector<Engine::Ref<IHittable>> found;
-  for (const auto& collider : Engine::Physics::OverlapCircle(center, radius)) {
-    // An enemy's arrow hangs under its archer, however far it has flown.
-    if (const Engine::Rigidbody* body = collider->AttachedBody(); body && body->IsProjectile()) continue;
+  // An enemy's arrow hangs under its archer, however far it has flown.
+  for (const auto& collider : Engine::Physics::OverlapCircle(center, radius, true)) {
     IHittable* target = collider->Owner().GetInParents<IHittable>();
     if (target && std::find(found.begin(), found.end(), target) == found.end()) found.emplace_back(target);
   }

@@ -40,13 +40,13 @@ std::vector<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, std::st
   return hits;
 }
 
-std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius) {
+std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius, bool skipsProjectiles) {
   const Shape circle{{center}, radius};
   const Rect reach = circle.Bounds();
 
   std::vector<Ref<Collider>> found;
   for (const ColliderEntry& entry : PhysicsWorld::Get().Colliders()) {
-    if (!Touch(reach, entry.Collider->Bounds())) continue;
+    if ((skipsProjectiles && entry.IsOnProjectile) || !Touch(reach, entry.Collider->Bounds())) continue;
     if (const Shape& shape = entry.Collider->WorldShape();
         HasCornerWithin(shape, center, radius) || circle.Overlaps(shape)) {
       found.emplace_back(entry.Collider);

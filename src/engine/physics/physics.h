@@ -20,6 +20,7 @@ float StepShare();
 /// Everything that a ray meets, nearest first; with a layer, only what is on it. A ray that starts
 /// inside a collider meets it there.
 std::vector<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, std::string_view layer = {});
-std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius);
+/// Everything that overlaps the circle; `skipsProjectiles` leaves out what flies on a projectile's body.
+std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius, bool skipsProjectiles = false);
 
 }  // namespace Engine::Physics

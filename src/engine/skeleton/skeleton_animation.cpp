@@ -84,7 +84,10 @@ const SkeletonClip* SkeletonAnimation::FindClip(std::string_view name) const {
 
 void SkeletonAnimation::Play(const Entry& entry) {
   const Playback last = _playing;
-  _pose->Hold(Moment());
+  // A clip that blends in, and has not yet moved on from its start, shows the held pose unchanged, so that stays held:
+  // a blast that strikes a crowd many times over restarts each one's flinch many times in one frame.
+  const bool showsHeld = last.Clip && last.Blends && last.Age == 0 && last.Clip->Blend > 0;
+  if (!showsHeld) _pose->Hold(Moment());
   _playing = {entry};
   _playing.Blends = last.Clip != nullptr;
   if (last.Clip && !last.HasCompleted) OnInterrupt.Raise(last.Clip->Name);

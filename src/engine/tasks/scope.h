@@ -35,7 +35,10 @@ class Scope {
  private:
   void Add(std::shared_ptr<Activity> activity);
 
+  static constexpr std::size_t LeastSweep = 8;
+
   std::vector<std::weak_ptr<Activity>> _activities;
+  std::size_t _sweepAt = LeastSweep;  // the size at which the ended are next swept out
 };
 
 }  // namespace Engine

@@ -108,6 +108,19 @@ TEST_F(Skeleton, ANewAnimationBlendsFromWhereTheOldOneStood) {
   EXPECT_NEAR(HandAngle(), 0, 0.01f);
 }
 
+TEST_F(Skeleton, RestartingABlendBlendsFromWhatWasShownLast) {
+  _puppet->SetAnimation("swing", false);
+  _puppet->Animate(1);
+
+  for (int restart = 0; restart < 3; ++restart) _puppet->SetAnimation("rest", true);
+  _puppet->Animate(0.1f);
+  EXPECT_NEAR(HandAngle(), 45, 0.01f) << "restarted before it moved, it still starts from the swing";
+
+  _puppet->SetAnimation("rest", true);
+  _puppet->Animate(0.1f);
+  EXPECT_NEAR(HandAngle(), 22.5f, 0.01f) << "restarted halfway, it starts from halfway";
+}
+
 TEST_F(Skeleton, AnUnknownNameIsLoggedAndChangesNothing) {
   _puppet->SetAnimation("step", true);
 
