@@ -2,6 +2,8 @@
 // on a quiet machine. The figures are in the counters; tools/startup/measure covers the real window.
 
 #include <benchmark/benchmark.h>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -51,19 +53,35 @@ class Stopwatch {
       _display.Present();
       std::this_thread::sleep_until(next);
     };
+    KeepToThisCore();
     _game.Wait(3);  // what the loading screen gives the art to warm up
     Frames.clear();
   }
   Stopwatch(const Stopwatch&) = delete;
   Stopwatch& operator=(const Stopwatch&) = delete;
-  ~Stopwatch() { _game.BeforeStep = _game.AfterStep = nullptr; }
+  ~Stopwatch() {
+    _game.BeforeStep = _game.AfterStep = nullptr;
+    pthread_setaffinity_np(pthread_self(), sizeof _formerCores, &_formerCores);
+  }
 
   std::vector<Frame> Frames;
 
  private:
+  /// Once the renderer has started its threads, which stay free to move. Waking from its sleep, the game's thread was
+  /// otherwise put on another core in almost every frame, and began the frame among another core's caches. Threads
+  /// started later inherit the choice, so it lasts only as long as the stopwatch.
+  void KeepToThisCore() {
+    pthread_getaffinity_np(pthread_self(), sizeof _formerCores, &_formerCores);
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    CPU_SET(sched_getcpu(), &cores);
+    pthread_setaffinity_np(pthread_self(), sizeof cores, &cores);
+  }
+
   BattleGame& _game;
   Engine::Display _display;
   SteadyClock::time_point _start;
+  cpu_set_t _formerCores{};
 };
 
 void Report(benchmark::State& state, std::vector<Stopwatch::Frame> frames) {
