@@ -11,6 +11,7 @@
 #include "core/traps/base_trap_view.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 
 namespace Testing {
@@ -128,6 +129,12 @@ std::vector<Vec2> BattleGame::Dots() const {
     for (const auto& step : path->TrajectorySteps) dots.push_back(step->Transform->Position());
   }
   return dots;
+}
+
+Engine::Rect BattleGame::View() const {
+  const Engine::Camera* camera = Services().MainCamera.Camera();
+  if (!camera) throw std::runtime_error("the game has no camera");
+  return {camera->ScreenToWorld({0, 0}), camera->ScreenToWorld(Engine::Screen::Size())};
 }
 
 std::optional<Aim> BattleGame::SolveAim(Vec2 target, Arc arc, float power) const {

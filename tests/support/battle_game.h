@@ -87,6 +87,8 @@ class BattleGame : public TestGame {
   std::vector<Engine::Ref<Core::Shooting::ArrowView>> Arrows() const;
   /// The live preview, while it shows.
   std::vector<Engine::Vec2> Dots() const;
+  /// What the camera shows of the world now.
+  Engine::Rect View() const;
 
   /// The aim that sends an arrow through a point, unless it is out of reach at that power.
   std::optional<Aim> SolveAim(Engine::Vec2 target, Arc arc = Arc::Low, float power = 1) const;

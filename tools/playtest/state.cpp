@@ -53,6 +53,7 @@ Json Battle(const Testing::BattleGame& game) {
   for (const Engine::Vec2 dot : game.Dots()) dots.push_back(Point(dot));
 
   const auto& hero = game.Hero();
+  const Engine::Rect view = game.View();
   return {
       {"canShoot", game.CanShoot()},
       {"gravity", Number(Engine::Physics::Gravity().y)},
@@ -64,6 +65,7 @@ Json Battle(const Testing::BattleGame& game) {
       {"buffs", game.Buffs()},
       {"arrows", arrows},
       {"dots", dots},
+      {"view", {Number(view.Min.x), Number(view.Min.y), Number(view.Max.x), Number(view.Max.y)}},
   };
 }
 
