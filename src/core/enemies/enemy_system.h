@@ -71,7 +71,8 @@ class EnemySystem : public IEnemySystem {
   Engine::Task ActAsync(Enemy enemy);
   void ApplyStatuses(const Enemy& enemy);
   Engine::Task EnemyMoveToPlayerAsync(Enemy enemy);
-  Engine::Task EnemyMoveAsync(Enemy enemy, float deltaMove);
+  /// A walk by `deltaMove` along x. Unless it `facesWalk`, the enemy keeps facing the hero, as in a step back.
+  Engine::Task EnemyMoveAsync(Enemy enemy, float deltaMove, bool facesWalk = false);
   Engine::Tween StandUp(Engine::Object& body) const;
   void StartWalking(const Enemy& enemy);
   void StopWalkSound();

@@ -17,6 +17,13 @@ using Terrains::GroundUtils::ClampToGround;
 
 constexpr float MaxLandingTime = 6;  // seconds
 
+/// Turns the enemy to the left, toward the hero, or to the right. Its skeleton alone is drawn facing a way.
+void Face(const EnemyView& view, float direction) {
+  Engine::Object& skeleton = view.SkeletonAnimation->Owner();
+  const Engine::Vec2 scale = skeleton.LocalScale();
+  skeleton.SetLocalScale({direction < 0 ? -std::abs(scale.x) : std::abs(scale.x), scale.y});
+}
+
 bool IsUpright(const Engine::Object& body) { return std::abs(Engine::DeltaAngle(0, body.LocalRotation())) < 0.01f; }
 
 /// Off the ground, or just leaving it.
@@ -107,23 +114,31 @@ Task EnemySystem::EnemyMoveToPlayerAsync(Enemy enemy) {
   Characters::CharacterData& data = *enemy.Data;
   const float fullWalk = std::max(data.MoveDistance - data.MoveDistance * data.FreezePercent, 0.0f);
   const float toHero = enemy.View->Body().Position().x - _playerPosition.x;
-  const float toReach = toHero - data.AttackDistance;
 
-  // One that has passed the hero walks on, and never turns round.
-  data.IsInAttackRange = toHero > 0 && toReach <= fullWalk;
+  if (toHero <= 0) {
+    // One thrown or pushed behind the hero comes round to his front, to strike from there like the rest.
+    const float toFront = data.AttackDistance - toHero;
+    data.IsInAttackRange = toFront <= fullWalk;
+    return EnemyMoveAsync(enemy, std::min(toFront, fullWalk), true);
+  }
+  const float toReach = toHero - data.AttackDistance;
+  data.IsInAttackRange = toReach <= fullWalk;
   return EnemyMoveAsync(enemy, data.IsInAttackRange ? -std::max(toReach, 0.0f) : -fullWalk);
 }
 
-Task EnemySystem::EnemyMoveAsync(Enemy enemy, float deltaMove) {
+Task EnemySystem::EnemyMoveAsync(Enemy enemy, float deltaMove, bool facesWalk) {
   EnemyView& view = *enemy.View;
   Engine::Object& body = view.Body();
 
   const Engine::Sequence walk(view);
   if (_enemiesConfig.IsFallActive && !IsUpright(body)) walk.Append(StandUp(body));
-  walk.AppendCallback([this, enemy] { StartWalking(enemy); });
+  walk.AppendCallback([this, enemy, facesWalk, deltaMove] {
+    StartWalking(enemy);
+    if (facesWalk) Face(*enemy.View, deltaMove);
+  });
   walk.Append(Engine::TweenPositionX(body, body.Position().x + deltaMove, std::abs(deltaMove) / enemy.Data->MoveSpeed)
                   .SetEase(Engine::Ease::Linear)
-                  .OnUpdate([&body] { ClampToGround(body, 0); }));
+                  .OnUpdate(Terrains::GroundUtils::GroundFollower(body, 0)));
   _turn.Own(walk);
   OnEnemyStartMove.Raise(*view.CameraTargetPoint);
 
@@ -135,6 +150,7 @@ Task EnemySystem::EnemyMoveAsync(Enemy enemy, float deltaMove) {
   if (!IsAlive(enemy)) co_return;
 
   Play(enemy, CharacterAnimationType::Idle);
+  Face(view, -1);
   view.EnemyPhysicView->Rigidbody->SetKinematic(false);
   view.EnemyPhysicView->SetBonesTrigger(false);
   OnEnemyStopMove.Raise(*view.CameraTargetPoint);

@@ -38,7 +38,7 @@ void BoarView::Release() {
 
   Engine::TweenPositionX(Owner(), Owner().Position().x + _liveTime * _speed, _liveTime)
       .SetEase(Engine::Ease::Linear)
-      .OnUpdate([this] { Terrains::GroundUtils::ClampToGround(Owner(), 0); })
+      .OnUpdate(Terrains::GroundUtils::GroundFollower(Owner(), 0))
       .OnComplete([this] { Stop(); });
   _skeletonAnimation->SetAnimation(_runAnimationName, true);
 }

@@ -52,10 +52,8 @@ void SpikySphereView::Roll() {
   Rigidbody->SetKinematic(true);
   const float height = Rim()->Radius() * Rim()->Owner().WorldScale().y;
 
-  const Engine::Tween move =
-      Engine::TweenPositionX(Owner(), Owner().Position().x + _liveTime * _speed, _liveTime).OnUpdate([this, height] {
-        Terrains::GroundUtils::ClampToGround(Owner(), height);
-      });
+  const Engine::Tween move = Engine::TweenPositionX(Owner(), Owner().Position().x + _liveTime * _speed, _liveTime)
+                                 .OnUpdate(Terrains::GroundUtils::GroundFollower(Owner(), height));
   Engine::Sequence(*this)
       .Append(move)
       .Join(Engine::TweenLocalRotationBy(Owner(), _liveTime * _rotationSpeed, _liveTime))

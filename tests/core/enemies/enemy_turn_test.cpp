@@ -76,9 +76,56 @@ TEST_F(EnemyTurn, AnEnemyWalksAsFarAsItMayAndStrikesOnlyWithinReach) {
 
   PlayTurn();
 
-  EXPECT_THAT(stops, ElementsAre(at(20), at(2), stepBackFrom(2), at(1.5f), stepBackFrom(1.5f), at(-13)));
-  EXPECT_EQ(HeroLoss(), 2 * (30 - _game->Hero().Defense));
+  EXPECT_THAT(stops, ElementsAre(at(20), at(2), stepBackFrom(2), at(1.5f), stepBackFrom(1.5f), at(2), stepBackFrom(2)));
+  EXPECT_EQ(HeroLoss(), 3 * (30 - _game->Hero().Defense));
   EXPECT_FALSE(IsWalkHeard());
+}
+
+TEST_F(EnemyTurn, OneBehindTheHeroComesRoundToHisFrontAndCanBeBroughtDown) {
+  StartWithDummies({{"goblin", -12}}, {.Damage = 100});
+  std::vector<float> stops;
+  System().OnEnemyStopMove.Add(&_listener, [&](Engine::Object& at) { stops.push_back(at.Position().x); });
+  const auto facesRight = [&] { return View().SkeletonAnimation->Owner().LocalScale().x > 0; };
+
+  // Too far to reach his front in one walk, it walks its whole way toward it, facing where it goes.
+  Engine::Task turn = PlayUntil("walk");
+  EXPECT_TRUE(facesRight());
+  Finish(turn);
+  EXPECT_FALSE(facesRight());
+  EXPECT_EQ(HeroLoss(), 0);
+
+  turn = PlayUntil("walk");
+  EXPECT_TRUE(facesRight());
+  Finish(turn);
+  EXPECT_FALSE(facesRight());
+  EXPECT_EQ(HeroLoss(), 30 - _game->Hero().Defense);
+  ASSERT_EQ(stops.size(), 3u);
+  EXPECT_NEAR(stops[0], -2, 0.001f);
+  EXPECT_NEAR(stops[1], 2, 0.001f);
+  EXPECT_GT(stops[2], 2);
+  EXPECT_NEAR(View().Body().Position().y, 0, 0.1f);
+
+  _game->FightWave();
+  EXPECT_THAT(System().EnemiesData(), IsEmpty());
+  EXPECT_EQ(_game->TopScreen(), "ChooseBuffScreen");
+}
+
+TEST_F(EnemyTurn, AWalkStopsAtTheEndOfTheGroundAndNeverClimbs) {
+  StartWithDummies({{"goblin", 20}});
+  Data().MoveDistance = 300;
+  Data().MoveSpeed = 100;
+  float highest = 0;
+  _game->AfterStep = [&] { highest = std::max(highest, View().Body().Position().y); };
+
+  System().SetPlayerPosition({-400, 0});  // far beyond the wall at the field's left end
+  PlayTurn();
+  _game->Wait(2);
+
+  EXPECT_GT(X(), -110.5f);
+  EXPECT_LT(X(), -100);
+  EXPECT_NEAR(View().Body().Position().y, 0, 0.1f);
+  EXPECT_LT(highest, 0.1f);
+  _game->AfterStep = nullptr;
 }
 
 TEST_F(EnemyTurn, EveryMeleeKindLandsEveryBlowAtAnySize) {

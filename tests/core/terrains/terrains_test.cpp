@@ -30,6 +30,37 @@ TEST(GroundProbe, FindsOnlyGroundAndOnlyWithinFiftyUnits) {
   EXPECT_NEAR(field.Root->Position().y, 1.5f, 0.001f);
 }
 
+TEST(GroundProbe, AWalkerStopsWhereTheGroundEndsAndNeverRises) {
+  Field field;
+  field.Make(R"({"layer": "Ground", "components": {"ChainCollider": {"points": [[0, 0], [10, 2]]}}})");
+  field.Make(R"({"position": [12, 60], "layer": "Ground", "components": {"BoxCollider": {"size": [4, 140]}}})");
+  const Engine::Ref<Engine::Object> walker = field.Make("{}");
+
+  // Off the far end of the ground, and inside the wall, whose top is out of the probe's reach.
+  for (const Vec2 nowhere : {Vec2(-5, 1), Vec2(12, 1)}) {
+    walker->SetPosition(nowhere);
+    EXPECT_FALSE(GroundUtils::ClampToGround(*walker, 0));
+    EXPECT_EQ(walker->Position(), nowhere);
+  }
+
+  for (const float end : {-20.0f, 30.0f}) {
+    SCOPED_TRACE(end);
+    walker->SetPosition({5, 3});
+    const auto follow = GroundUtils::GroundFollower(*walker, 0);
+    float highest = -1;
+    for (int step = 1; step <= 100; ++step) {
+      walker->SetPosition({Engine::Lerp(5.0f, end, step / 100.0f), walker->Position().y});
+      follow();
+      highest = std::max(highest, walker->Position().y);
+    }
+    const Vec2 at = walker->Position();
+    EXPECT_GE(at.x, 0);
+    EXPECT_LE(at.x, 10);
+    EXPECT_NEAR(at.y, at.x / 5, 0.001f);
+    EXPECT_LE(highest, 2.001f);
+  }
+}
+
 TEST(Terrains, EachIsLevelAtTheTowerAndGentleAsFarAsAnythingGoes) {
   Field field;
   const auto& terrains = Engine::LoadConfig<TerrainsConfig>("configs/terrains_config");
