@@ -93,6 +93,22 @@ TEST(MenuTutorial, GoesOnAfterQuittingAtAnyStep) {
   }
 }
 
+TEST(MenuTutorial, TheHeroScreenShowsTheLevelBoughtAtOnce) {
+  TestGame game(AfterTheTutorialBattle(610, 1, 16));
+  ASSERT_TRUE(game.WaitUntil(IsHintShown, 10));
+  Press(game, "ElementButton");
+  ASSERT_TRUE(game.WaitUntil(IsHintShown, 10));
+  game.Journal.clear();
+
+  Press(game, "LevelUpButton");
+
+  for (const char* text : {"lv2", "11/10", "500", "+7", "1.5k"}) EXPECT_TRUE(game.Shows(text)) << text;
+  EXPECT_FALSE(game.Shows("lv1"));
+  EXPECT_THAT(game.Reported(Engine::JournalKind::Sound), testing::Contains("button_tap").Times(1));
+  EXPECT_THAT(game.Reported(Engine::JournalKind::Haptic), ElementsAre("Success"));
+  FollowTheHints(game);
+}
+
 TEST(MenuTutorial, ASecondTapOnLevelUpDoesNotOverdraw) {
   TestGame game(AfterTheTutorialBattle(100, 1, 5));
   Press(game, "ElementButton");

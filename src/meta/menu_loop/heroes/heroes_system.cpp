@@ -165,10 +165,10 @@ void HeroesSystem::HeroScreenLevelUpButtonClick() {
   if (IsHintDone(Progress(), Hint::StartRun)) {
     HeroElementOpenButtonClick(*_openedHeroElement);
   } else {
+    // The menu then moves on to the journey; until it does, the screen shows what was bought.
     _tutorialSystem.HideTutorial(Hint::LevelUp, 1);
     _dataStorageSystem.Save<MetaStorageData>();
-    // After that hint the menu moves on to the journey. A player who came here without it stays, and must see the gain.
-    if (!IsHintDone(Progress(), Hint::LevelUp)) FillHeroScreen(hero);
+    FillHeroScreen(hero);
   }
   _soundsSystem.PlaySound(Sounds::SoundKey::Upgrade);
 }
