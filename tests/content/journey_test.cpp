@@ -4,10 +4,16 @@
 
 #include <set>
 
+#include "core/characters/character_bone_view.h"
+#include "core/characters/character_panel.h"
 #include "core/enemies/enemy_view.h"
 #include "core/game_loop/configs.h"
+#include "core/players/player_view.h"
 #include "core/traps/configs.h"
+#include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/image.h"
 #include "support/battle_game.h"
 
 namespace Testing {
@@ -100,6 +106,13 @@ class ShippedLocation : public testing::TestWithParam<int> {
                               .Game = {.Patches = {{"configs/locations/fixture", ground},
                                                    {"configs/players/hero_1", R"({"_hitThroughCount": 9})"}},
                                        .Fps = 20}});
+  }
+
+  /// As it is shipped, at the start of a run, seen on a screen of that size.
+  BattleGame PlayAsShipped(const WaveRow& wave, glm::ivec2 size) const {
+    const std::string ground = fmt::format(R"({{"_terrainConfig": "configs/terrains/{}"}})", _name);
+    return BattleGame::InRun(
+        {.Waves = {wave, {}}, .Game = {.Patches = {{"configs/locations/fixture", ground}}, .Size = size, .Fps = 30}});
   }
 
   std::string Place(const WaveRow& wave) const { return fmt::format("{}, wave {}", _name, &wave - Waves.data() + 1); }
@@ -206,6 +219,87 @@ TEST_P(ShippedLocation, NothingStartsInsideAnythingElse) {
         EXPECT_TRUE(isAloft(trap) || std::abs(enemy.X - trap.X) > 1.25f) << enemy.Name << " at " << enemy.X;
       }
     }
+  }
+}
+
+Engine::Rect Union(Engine::Rect a, const Engine::Rect& b) { return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)}; }
+
+/// A character's body, as its hit zones, which match the picture.
+Engine::Rect BodyRect(const Engine::Object& character) {
+  Engine::Rect body{Vec2(FLT_MAX), Vec2(-FLT_MAX)};
+  character.ForEach<Core::Characters::CharacterBoneView>(
+      [&](const Core::Characters::CharacterBoneView& bone) { body = Union(body, bone.Collider->Bounds()); });
+  return body;
+}
+
+/// A character as the player sees it: its body, and its panel with the health bar.
+Engine::Rect SeenRect(const Engine::Object& character, const Core::Characters::CharacterPanel& panel) {
+  Engine::Rect seen = BodyRect(character);
+  panel.Owner().ForEach<Engine::Image>([&](const Engine::Image& image) {
+    if (image.Owner().IsActive()) seen = Union(seen, image.Owner().WorldRect());
+  });
+  return seen;
+}
+
+bool Holds(const Engine::Rect& view, const Engine::Rect& thing) {
+  return view.Contains(thing.Min) && view.Contains(thing.Max);
+}
+
+std::string Describe(const Engine::Rect& rect) {
+  return fmt::format("[{:.1f}, {:.1f}, {:.1f}, {:.1f}]", rect.Min.x, rect.Min.y, rect.Max.x, rect.Max.y);
+}
+
+/// The aim is drawn from what the player sees: at full draw, on the narrowest phones, the hero and the nearest enemy
+/// are both on the screen, and both big enough to aim at a head.
+TEST_P(ShippedLocation, AtFullDrawTheHeroAndTheNearestEnemyAreBothInView) {
+  constexpr float ShortestCharacter = 200;  // logical pixels
+  for (const glm::ivec2 size : {glm::ivec2(1337, 3120), glm::ivec2(1440, 3120)}) {
+    for (const WaveRow& wave : Waves) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", Place(wave), size.x, size.y));
+      BattleGame game = PlayAsShipped(wave, size);
+      game.Draw({35, 1});
+      game.Wait(1.5f);
+      const Engine::Rect view = game.View();
+      const float pixelsPerUnit = Engine::Screen::Height / view.Size().y;
+
+      const auto& hero = *game.Services().PlayerSpawner.PlayerView();
+      const Engine::Rect heroRect = SeenRect(hero.Owner(), *hero.CharacterPanel);
+      EXPECT_TRUE(Holds(view, heroRect)) << "the hero " << Describe(heroRect) << " in " << Describe(view);
+
+      const Core::Enemies::EnemyView* nearest = nullptr;
+      for (const auto& [enemy, data] : game.Services().Enemies.EnemiesData()) {
+        if (!nearest || enemy->Body().Position().x < nearest->Body().Position().x) nearest = enemy.Get();
+      }
+      ASSERT_NE(nearest, nullptr);
+      const Engine::Rect enemyRect = SeenRect(nearest->Owner(), *nearest->CharacterPanel);
+      EXPECT_TRUE(Holds(view, enemyRect))
+          << Engine::EnumName(nearest->EnemyType) << " " << Describe(enemyRect) << " in " << Describe(view);
+
+      for (const Engine::Object* character : {&hero.Owner(), &nearest->Owner()}) {
+        EXPECT_GE(BodyRect(*character).Size().y * pixelsPerUnit, ShortestCharacter) << character->Name();
+      }
+      game.Up();
+    }
+  }
+}
+
+/// The enemies' turn keeps the pace of the fight: a missed shot is answered, and the bow is back, within a few seconds.
+TEST_P(ShippedLocation, AMissIsAnsweredBrisklyByFourEnemies) {
+  constexpr double LongestTurn = 6;  // seconds of game time, from the release to the next shot
+  for (const WaveRow& wave : Waves) {
+    if (wave.Enemies.size() < 4) continue;
+    SCOPED_TRACE(Place(wave));
+    WaveRow four = wave;
+    four.Enemies.resize(4);
+    BattleGame game = Play({.Enemies = four.Enemies});
+    const int health = HealthOfAll(game);
+    const std::vector<EnemyState> before = game.Enemies();
+    const auto nearest = std::ranges::min_element(before, {}, [](const EnemyState& enemy) { return enemy.Feet.x; });
+    game.ShootAt(nearest->Feet - Vec2(2.5f, 0));  // a little short
+    const double released = Engine::Time::Now();
+    ASSERT_TRUE(game.WaitForTurn());
+    EXPECT_EQ(HealthOfAll(game), health) << "a miss";
+    EXPECT_LE(Engine::Time::Now() - released, LongestTurn);
   }
 }
 

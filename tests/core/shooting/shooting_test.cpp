@@ -2,6 +2,7 @@
 
 #include "core/characters/character_bone_view.h"
 #include "core/enemies/enemy_view.h"
+#include "core/game_loop/game_screen.h"
 #include "core/players/player_view.h"
 #include "core/shooting/arrow_view.h"
 #include "core/shooting/trajectory_view.h"
@@ -190,6 +191,36 @@ TEST(Shooting, ThePanelShowsTheAimAndThePathStaysForTheNextTurn) {
   ASSERT_TRUE(game.WaitForTurn());
   EXPECT_TRUE(previous.IsActive());
   EXPECT_EQ(previous.TrajectorySteps.back()->Transform->Position(), lastDot);
+}
+
+TEST(Shooting, ThePanelCoversNeitherADotNorTheHeroAtAnyAngleOrPower) {
+  for (const glm::ivec2 size : {glm::ivec2(1337, 3120), glm::ivec2(2340, 3120)}) {
+    auto game = BattleGame::InRun({.Waves = {{.Enemies = {{"goblin", 20, 10}}}},
+                                   .Health = 999999,
+                                   .Damage = 1,
+                                   .Game = {.Size = size, .Fps = 20}});
+    const auto& camera = *game.Services().MainCamera.Camera();
+    const auto& panel = *game.Services().Screens.GetScreen<Core::GameLoop::GameScreen>()->ShootingPanel;
+    const auto& hero = *game.Services().PlayerSpawner.PlayerView();
+    for (const float power : {0.25f, 0.6f, 1.0f}) {
+      for (float angle = -180; angle < 180; angle += 10) {
+        SCOPED_TRACE(fmt::format("{}x{}, {} degrees at {}", size.x, size.y, angle, power));
+        game.Draw({angle, power});
+        const Engine::Rect box = panel.PanelTransform->WorldRect();
+        for (const Vec2 dot : game.Dots()) {
+          const Vec2 seen = camera.WorldToScreen(dot);
+          const Vec2 nearest = glm::clamp(seen, box.Min, box.Max);
+          EXPECT_GT(glm::distance(seen, nearest), 20) << "a dot at " << seen.x << ", " << seen.y;
+        }
+        hero.Owner().ForEach<Core::Characters::CharacterBoneView>([&](const Core::Characters::CharacterBoneView& bone) {
+          const Engine::Rect zone = bone.Collider->Bounds();
+          EXPECT_FALSE(box.Overlaps({camera.WorldToScreen(zone.Min), camera.WorldToScreen(zone.Max)}));
+        });
+        game.Up();
+        ASSERT_TRUE(game.WaitForTurn());
+      }
+    }
+  }
 }
 
 TEST(Shooting, ThePanelReadsWholeAnglesExactly) {
