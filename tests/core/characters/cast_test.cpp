@@ -5,13 +5,16 @@
 #include <map>
 
 #include "core/characters/character_bone_view.h"
+#include "core/characters/configs.h"
 #include "core/enemies/configs.h"
+#include "core/enemies/enemy_arrow_view.h"
 #include "core/enemies/enemy_view.h"
 #include "core/players/configs.h"
 #include "core/players/player_view.h"
 #include "engine/physics/physics.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/painter.h"
+#include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "support/headless.h"
@@ -164,6 +167,53 @@ TEST_F(Cast, TheNockedArrowLiesOnTheArrowPointAlongTheAimWithTheStringBehindIt) 
       for (const Picture::Piece& half : picture.All("bowstring")) EXPECT_LT(Gap(nock, half), 0.06f);
     }
   }
+}
+
+TEST_F(Cast, AThrowerHoldsWhatItThrowsInTheThrowingHandAloneUntilItLetsGo) {
+  const auto& characters = Engine::LoadConfig<CharactersConfig>("configs/characters_config");
+  const std::string throwing =
+      characters.GetCharacterAnimationConfigData(CharacterAnimationType::AttackThrowing)->AnimationName;
+  int throwers = 0;
+  for (const Enemies::EnemyConfig* config : _enemies.EnemyConfigs) {
+    if (config->EnemyAttackType != Enemies::EnemyAttackType::RangeThrow) continue;
+    ++throwers;
+    const auto missile = config->EnemyArrowViewTemplate.Instantiate();
+    const std::string thrown = missile->Owner().GetInChildren<Engine::SpriteRenderer>()->Sprite->Name;
+    missile->Owner().Destroy();
+    const auto enemy = config->EnemyViewTemplate.Instantiate();
+    enemy->Owner().GetInChildren<Engine::Rigidbody>()->SetKinematic(true);
+    auto& skeleton = *enemy->Owner().GetInChildren<SkeletonAnimation>();
+
+    for (const Engine::SkeletonClip& clip : skeleton.Data().Clips) {
+      if (!clip.Events.empty() && clip.Name != throwing) continue;  // it never plays the attacks of other kinds
+      float letGo = clip.Duration + 1;
+      for (const auto& event : clip.Events) {
+        if (event.Name == characters.AttackAnimationKey) letGo = event.Time;
+      }
+      constexpr int Frames = 16;
+      int framesHeld = 0;
+      skeleton.SetAnimation(clip.Name, false);
+      for (int frame = 0; frame <= Frames; ++frame) {
+        const float time = clip.Duration * static_cast<float>(frame) / Frames;
+        SCOPED_TRACE(config->SkinName + " " + clip.Name + " at " + std::to_string(time));
+        const Picture picture(skeleton);
+        const std::vector<Picture::Piece> held = picture.All(thrown);
+        ASSERT_LE(held.size(), 1u);
+        if (!held.empty()) {
+          ++framesHeld;
+          EXPECT_LT(time, letGo);
+          EXPECT_LT(glm::distance(held[0].Transform.Origin, picture["#rear_hand"].Transform.Origin), 0.3f);
+        }
+        skeleton.Animate(clip.Duration / Frames);
+      }
+      if (clip.Name == throwing) {
+        EXPECT_GT(framesHeld, 0) << config->SkinName << " throws from an empty hand";
+      }
+    }
+    enemy->Owner().Destroy();
+    _engine.Step();
+  }
+  EXPECT_GT(throwers, 0);
 }
 
 TEST_F(Cast, LimbsStayJoinedAndFeetStayOnTheGround) {
