@@ -215,7 +215,7 @@ TEST_P(ShippedLocation, NothingStartsInsideAnythingElse) {
       for (const EnemyRow& other : wave.Enemies) {
         EXPECT_TRUE(&enemy == &other || std::abs(enemy.X - other.X) >= 2) << enemy.Name << " at " << enemy.X;
       }
-      for (const TrapRow& trap : wave.Traps) {
+      for (const TrapRow& trap : standing) {  // this wave's, and those left from earlier ones
         EXPECT_TRUE(isAloft(trap) || std::abs(enemy.X - trap.X) > 1.25f) << enemy.Name << " at " << enemy.X;
       }
     }
