@@ -2,23 +2,69 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace Engine {
 namespace {
 
-constexpr float Ceiling = 0.89f * 32767;  // a decibel is left for the sound card's resampler
+// A sound card's resampler draws the wave between the samples, and its crests there can rise 3 dB above the samples
+// themselves. So it is the wave, crests and all, that is held under a ceiling: a decibel below full scale, and 0.2 dB
+// more, by which four points to a sample can miss a crest.
+constexpr float Ceiling = 0.87f * 32767;
 constexpr float GainStepPerBlock = 0.2f;  // from silence to full in 10 ms
 constexpr float LimiterRecoveryPerBlock = 0.015f;
 constexpr std::size_t SameInstantFrames = Mixer::Rate / 40;
 
-/// The greatest gain, up to 1, under which these samples stay below the ceiling.
-float Headroom(std::span<const float> samples) {
-  float peak = Ceiling;
-  for (const float sample : samples) peak = std::max(peak, std::abs(sample));
-  return Ceiling / peak;
-}
+constexpr std::size_t Reach = 8;          // frames on either side that a point between two frames is drawn from
+constexpr std::size_t PointsBetween = 3;  // a quarter, a half and three quarters of the way to the next frame
+using Kernel = std::array<float, 2 * Reach>;
+
+/// The weights that draw each point between frames n and n + 1 from frames n + 1 - `Reach` to n + `Reach`: a sinc,
+/// softened at its ends.
+const std::array<Kernel, PointsBetween> Kernels = [] {
+  std::array<Kernel, PointsBetween> kernels{};
+  for (std::size_t point = 0; point < PointsBetween; ++point) {
+    const double share = static_cast<double>(point + 1) / (PointsBetween + 1);
+    double sum = 0;
+    for (std::size_t tap = 0; tap < 2 * Reach; ++tap) {
+      const double x = static_cast<double>(tap) + 1 - static_cast<double>(Reach) - share;
+      const double sinc = std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+      const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / static_cast<double>(Reach));
+      kernels[point][tap] = static_cast<float>(sinc * window);
+      sum += sinc * window;
+    }
+    for (float& weight : kernels[point]) weight = static_cast<float>(weight / sum);
+  }
+  return kernels;
+}();
 
 }  // namespace
+
+float Mixer::TruePeak(const Block& before, const Block& block, const Block& after) {
+  // The block's frames, with `Reach` of each neighbour's at its ends.
+  constexpr std::size_t Edge = 2 * Reach;  // samples
+  std::array<float, 2 * (BlockFrames + 2 * Reach)> frames{};
+  std::copy(before.end() - Edge, before.end(), frames.begin());
+  std::copy(block.begin(), block.end(), frames.begin() + Edge);
+  std::copy(after.begin(), after.begin() + Edge, frames.begin() + Edge + block.size());
+
+  float peak = 0;
+  for (const float sample : block) peak = std::max(peak, std::abs(sample));
+  for (std::size_t frame = 0; frame < BlockFrames; ++frame) {  // and each point up to the next frame
+    for (std::size_t side = 0; side < 2; ++side) {
+      for (const Kernel& kernel : Kernels) {
+        float point = 0;
+        // The first tap is frame + 1 - Reach, which sits at frame + 1 in `frames`.
+        for (std::size_t tap = 0; tap < kernel.size(); ++tap) {
+          point += kernel[tap] * frames[2 * (frame + 1 + tap) + side];
+        }
+        peak = std::max(peak, std::abs(point));
+      }
+    }
+  }
+  return peak;
+}
 
 void Mixer::Play(Source source, const Recording& recording, float gain, bool loops) {
   const std::scoped_lock lock(_mutex);
@@ -70,19 +116,22 @@ void Mixer::Render(std::span<std::int16_t> stream) {
 }
 
 void Mixer::MixNextBlock() {
-  _limited = _ahead;
+  _limited = _next;
   _handedOut = 0;
-  _ahead.fill(0);
+  _next = _newest;
+  _newest.fill(0);
   {
     const std::scoped_lock lock(_mutex);
     for (auto voice = _voices.begin(); voice != _voices.end();) {
-      voice = voice->AddTo(_ahead) ? voice + 1 : _voices.erase(voice);
+      voice = voice->AddTo(_newest) ? voice + 1 : _voices.erase(voice);
     }
   }
 
   // The gain at each edge between two blocks suits both of them, so the ramp from edge to edge suits the block.
+  const float limitedPeak = std::exchange(_nextPeak, TruePeak(_limited, _next, _newest));
   const float recovered = std::lerp(_limiterGain, 1.0f, LimiterRecoveryPerBlock);
-  const float endGain = std::min({recovered, Headroom(_limited), Headroom(_ahead)});
+  const float endGain =
+      std::min({recovered, Ceiling / std::max(Ceiling, limitedPeak), Ceiling / std::max(Ceiling, _nextPeak)});
   const float step = (endGain - _limiterGain) / static_cast<float>(_limited.size());
   for (std::size_t index = 0; index < _limited.size(); ++index) {
     _limited[index] *= _limiterGain + step * static_cast<float>(index);

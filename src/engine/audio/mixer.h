@@ -23,7 +23,8 @@ struct Recording {
 };
 
 /// Adds up all that plays into one stereo stream that neither clips nor clicks: the sum is turned down just ahead of
-/// a peak, and every change of volume is a short ramp. The game's thread gives orders while the sound card's renders.
+/// a peak, also one that falls between two samples, and every change of volume is a short ramp. The game's thread gives
+/// orders while the sound card's renders.
 class Mixer {
  public:
   static constexpr int Rate = 32000;
@@ -43,7 +44,7 @@ class Mixer {
   void Render(std::span<std::int16_t> stream);
 
  private:
-  static constexpr std::size_t BlockFrames = 64;  // 2 ms: how far the limiter looks ahead
+  static constexpr std::size_t BlockFrames = 64;  // 2 ms; the limiter looks two blocks ahead
   using Block = std::array<float, 2 * BlockFrames>;
 
   struct Voice {
@@ -64,11 +65,15 @@ class Mixer {
   };
 
   void MixNextBlock();
+  /// The highest crest of the block's wave, on its samples or between them.
+  static float TruePeak(const Block& before, const Block& block, const Block& after);
 
   std::mutex _mutex;
   std::vector<Voice> _voices;
-  Block _ahead{};    // mixed, but not yet limited
   Block _limited{};  // being handed out
+  Block _next{};     // to be limited next
+  Block _newest{};   // mixed last, so that the crests between `_next` and it are known
+  float _nextPeak = 0;
   std::size_t _handedOut = _limited.size();
   float _limiterGain = 1;
 };

@@ -17,11 +17,11 @@ using Samples = std::vector<std::int16_t>;
 
 class MixerTest : public testing::Test {
  protected:
-  /// One second of a mono sine.
-  Recording& Tone(double hertz, double height) {
+  /// One second of a mono sine, which starts `lag` radians late.
+  Recording& Tone(double hertz, double height, double lag = 0) {
     Recording& recording = _recordings.emplace_back();
     for (int frame = 0; frame < Mixer::Rate; ++frame) {
-      const double phase = 2 * std::numbers::pi * hertz * frame / Mixer::Rate;
+      const double phase = 2 * std::numbers::pi * hertz * frame / Mixer::Rate + lag;
       recording.Samples.push_back(static_cast<std::int16_t>(height * std::sin(phase)));
     }
     recording.IsReady = true;
@@ -78,9 +78,27 @@ TEST_F(MixerTest, TwentyHitsAtOnceDoNotClipAndTheMusicComesBack) {
   EXPECT_NEAR(Peak(Listen(0.1)), 8000, 20);
 }
 
+TEST_F(MixerTest, TheCrestsBetweenSamplesAlsoStayADecibelBelowFullScale) {
+  // At a quarter of the rate, the samples of a tone that lags an eighth of a turn all miss its crests by 3 dB.
+  constexpr double Quarter = Mixer::Rate / 4.0;
+  for (int copy = 0; copy < 2; ++copy) mixer.Play(&music, Tone(Quarter, 30000, std::numbers::pi / 4), 1, false);
+  Listen(0.5);
+
+  const Samples held = Listen(0.1);
+  double highest = 0, lowest = 1e9;
+  for (std::size_t index = 0; index + 1 < held.size(); ++index) {
+    // A quarter turn apart, two samples of a sine are its sine and cosine.
+    const double crest = std::hypot(held[index], held[index + 1]);
+    highest = std::max(highest, crest);
+    lowest = std::min(lowest, crest);
+  }
+  EXPECT_LT(highest, 32767 * std::pow(10, -1 / 20.0));
+  EXPECT_GT(lowest, 32767 * std::pow(10, -1.5 / 20.0)) << "turned down no further than it must";
+}
+
 TEST_F(MixerTest, LoopingMutingAndStoppingMakeNoClick) {
   mixer.Play(&music, Tone(100, 20000), 1, true);
-  Listen(1.5025);  // past the loop's seam, and on a crest
+  Listen(1.5045);  // past the loop's seam, and on a crest
   mixer.SetGain(&music, 0);
   Listen(0.05);
   EXPECT_EQ(Peak(Listen(0.05)), 0);
@@ -125,7 +143,7 @@ TEST_F(MixerTest, ATuneDecodedAsItPlaysLoopsWithoutASeam) {
 
   mixer.Play(&music, tune, 0.5f, true);
   const Samples played = Listen(1.5 * static_cast<double>(whole.size()) / Mixer::Rate);
-  constexpr std::size_t LookAhead = 64;  // frames that the limiter holds back
+  constexpr std::size_t LookAhead = 128;  // frames that the limiter holds back
   std::size_t wrong = 0;
   for (std::size_t frame = Mixer::Rate / 50; frame < played.size(); ++frame) {  // once it has faded in
     wrong += std::abs(played[frame] - whole[(frame - LookAhead) % whole.size()] / 2) > 1;
