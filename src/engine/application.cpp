@@ -31,7 +31,9 @@ struct Application::Modules {
       : Journal(std::move(options.Journal)),
         Host(std::move(options.DataFolder), options.WindowSize, options.UsesDevices),
         Dice(options.Seed),
-        Audio(options.UsesDevices),
+        Audio(options.UsesDevices    ? SoundOutput::Card
+              : options.RecordsSound ? SoundOutput::Recorder
+                                     : SoundOutput::None),
         Assets(std::move(options.AssetsFolder), std::move(options.AssetPatches)) {}
 
   Engine::Journal Journal;

@@ -24,6 +24,8 @@ struct ApplicationOptions {
   std::function<void(JournalKind, std::string_view)> Journal{};
   /// JSON merged over asset files, by path without ".json". A patch can also stand in for a file that is not there.
   std::map<std::string, std::string> AssetPatches{};
+  /// With no devices: mixes the sound all the same, for whoever renders `Audio::Get().Output()` to record it.
+  bool RecordsSound = false;
 };
 
 struct LiveCounts {

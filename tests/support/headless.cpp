@@ -60,7 +60,8 @@ void Headless::Restart() {
                                      [this](Engine::JournalKind kind, std::string_view text) {
                                        Journal.push_back({kind, std::string(text)});
                                      },
-                                 .AssetPatches = _options.Patches});
+                                 .AssetPatches = _options.Patches,
+                                 .RecordsSound = _options.RecordsSound});
 }
 
 void Headless::Step() { Step(1.0f / static_cast<float>(_options.Fps)); }

@@ -39,6 +39,8 @@ struct HeadlessOptions {
   int Fps = 60;
   /// See `ApplicationOptions::AssetPatches`.
   std::map<std::string, std::string> Patches{};
+  /// See `ApplicationOptions::RecordsSound`.
+  bool RecordsSound = false;
 };
 
 struct JournalEntry {

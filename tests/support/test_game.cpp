@@ -26,7 +26,8 @@ using App::GameServices;
 using Core::Players::PlayerType;
 
 HeadlessOptions EngineOptions(const GameOptions& options) {
-  HeadlessOptions result{options.Saves, options.Assets, options.Seed, options.Size, options.Fps, options.Patches};
+  HeadlessOptions result{options.Saves, options.Assets,  options.Seed,        options.Size,
+                         options.Fps,   options.Patches, options.RecordsSound};
   if (options.Cheats) {
     std::string& patch = result.Patches["configs/GameSettingsConfig"];
     auto settings = patch.empty() ? nlohmann::json::object() : nlohmann::json::parse(patch);

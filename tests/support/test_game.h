@@ -32,6 +32,8 @@ struct GameOptions {
   std::filesystem::path Saves{}, Assets{};
   /// When false, a launch stops at the first frame of the loading screen.
   bool WaitsForLoading = true;
+  /// See `ApplicationOptions::RecordsSound`.
+  bool RecordsSound = false;
 };
 
 struct VisibleText {

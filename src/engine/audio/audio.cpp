@@ -14,7 +14,7 @@ constexpr double LongestDecodedClip = 20;
 
 }  // namespace
 
-Audio::Audio(bool usesDevice) : _wantsSpeaker(usesDevice) {}
+Audio::Audio(SoundOutput output) : _output(output) {}
 
 Audio::~Audio() = default;
 
@@ -31,7 +31,9 @@ const AudioClipAsset& Audio::LoadClip(const AssetReader& in) {
   clip.Name = name;
   clip.Seconds = info->Seconds;
   clip.Recording.IsStereo = info->Channels > 1;
-  if (std::exchange(_wantsSpeaker, false)) _speaker = Speaker::Open();
+  if (!std::exchange(_hasOpened, true) && _output != SoundOutput::None) {
+    _speaker = _output == SoundOutput::Card ? Speaker::Open() : Speaker::OpenWithoutCard();
+  }
   if (_speaker) _speaker->Decode(path, clip.Recording, clip.Seconds > LongestDecodedClip);
   return clip;
 }

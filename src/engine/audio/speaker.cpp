@@ -65,6 +65,7 @@ std::unique_ptr<Speaker> Speaker::Open() {
     return nullptr;
   }
   std::unique_ptr<Speaker> speaker(new Speaker());
+  speaker->_hasSdlAudio = true;
   const SDL_AudioSpec wanted{.freq = Mixer::Rate,
                              .format = AUDIO_S16SYS,
                              .channels = 2,
@@ -81,16 +82,23 @@ std::unique_ptr<Speaker> Speaker::Open() {
   return speaker;
 }
 
+std::unique_ptr<Speaker> Speaker::OpenWithoutCard() { return std::unique_ptr<Speaker>(new Speaker()); }
+
 Speaker::Speaker() : _decoder([this](const std::stop_token& stop) { DecodeUntilStopped(stop); }) {}
 
 Speaker::~Speaker() {
   _decoder.request_stop();
   _decoder.join();
   if (_device != 0) SDL_CloseAudioDevice(_device);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (_hasSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Speaker::Decode(std::string path, Recording& recording, bool isTune) {
+  if (_device == 0) {  // whoever renders the mixer is not kept waiting
+    Load(path, isTune, recording);
+    recording.IsReady = true;
+    return;
+  }
   const std::scoped_lock lock(_jobsMutex);
   _jobs.push({std::move(path), &recording, isTune});
   _hasJobs.notify_one();

@@ -17,6 +17,8 @@ class Speaker {
  public:
   /// Null, after a line in the log, when the machine has no sound.
   static std::unique_ptr<Speaker> Open();
+  /// A mixer that its owner renders, in place of the card. Its `Decode` returns only once the clip is ready.
+  static std::unique_ptr<Speaker> OpenWithoutCard();
   ~Speaker();
 
   Mixer& Input() { return _mixer; }
@@ -35,6 +37,7 @@ class Speaker {
   void DecodeUntilStopped(const std::stop_token& stop);
 
   Mixer _mixer;
+  bool _hasSdlAudio = false;
   std::uint32_t _device = 0;  // SDL's number for the card, once it is open
   std::mutex _jobsMutex;
   std::condition_variable_any _hasJobs;

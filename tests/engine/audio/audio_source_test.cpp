@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/assets/config.h"
+#include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "support/headless.h"
 
@@ -36,6 +38,22 @@ TEST(AudioSource, WithNoSoundCardAClipLastsItsLengthInRealTime) {
   source.Owner().SetActive(false);
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_THAT(engine.Reported(JournalKind::Sound), testing::ElementsAre("win", "win"));
+}
+
+TEST(AudioSource, ARecordedGameIsHeardFromItsFirstFrameAndTheSameEachTime) {
+  std::vector<std::vector<std::int16_t>> recordings;
+  for (int take = 0; take < 2; ++take) {
+    Testing::Headless engine({.Patches = {{"fanfare", R"({"clip": "win"})"}}, .RecordsSound = true});
+    auto& source = Object::Create("Source")->Add<AudioSource>();
+    source.Clip = LoadConfig<ClipConfig>("fanfare").Clip;
+    source.Play();
+    engine.Step();
+    std::vector<std::int16_t>& heard = recordings.emplace_back(2 * Mixer::Rate / 10);
+    ASSERT_NE(Audio::Get().Output(), nullptr);
+    Audio::Get().Output()->Render(heard);
+  }
+  EXPECT_GT(std::ranges::max(recordings[0]), 1000);
+  EXPECT_EQ(recordings[0], recordings[1]);
 }
 
 TEST(AudioSource, AMissingOrBrokenClipIsAnAssetErrorThatNamesIt) {
