@@ -6,8 +6,12 @@
 #include "core/players/player_view.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/platform/screen.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/presentation.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "meta/settings/settings_screen.h"
 #include "support/battle_game.h"
 
@@ -266,6 +270,35 @@ TEST(Run, LostAtAnyMomentShowsItsResultAndNothingElse) {
     game.TapButton(game.FindButton("LoseToMenuButton") ? "LoseToMenuButton" : "WinToMenuButton");
   }
   EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(Run, ItsResultHidesTheBattleWithNoGapFromTheMomentItShows) {
+  auto game = BattleGame::InRun({.Waves = {{.Enemies = {{"goblin", 12}, {"goblin", 16}}}}});
+  game.Services().Enemies.EnemiesData().at(0).View->EnemyPhysicView->TakeHit({.Damage = 1}, {0, 0});
+  game.Services().GameLoop.ForceLose();
+  ASSERT_TRUE(game.WaitUntil([&] { return game.TopScreen() == "GameEndScreen"; }, 5));
+
+  const Engine::Rect screen{Engine::Vec2(0), Engine::Screen::Size()};
+  for (int frame = 0; frame < 40; ++frame, game.Step()) {  // as it grows in, and after
+    SCOPED_TRACE(frame);
+    Engine::Presentation scene;
+    scene.Gather();
+    const auto& items = scene.Items();
+    const auto back = std::ranges::find_if(items, [](const auto& item) { return item.State.IsOnScreen; });
+    ASSERT_NE(back, items.end());
+    // The health bars, and at first the damage number, are still there beneath it.
+    EXPECT_GE(std::ranges::count_if(items.begin(), back, [](const auto& item) { return item.State.IsInCanvas; }), 3);
+
+    const auto* image = dynamic_cast<const Engine::Image*>(back->Picture);
+    ASSERT_NE(image, nullptr) << back->Source->Owner().Name();
+    const Engine::Rect box = back->Source->Owner().World().Bounds(back->Source->Owner().LocalRect());
+    EXPECT_TRUE(box.Contains(screen.Min) && box.Contains(screen.Max)) << back->Source->Owner().Name();
+    EXPECT_EQ(image->Color.A * back->State.Tint.A, 1);
+    if (image->Sprite) {
+      const Engine::Bitmap bitmap = Engine::Rasterize(*image->Sprite, 0.2f);
+      EXPECT_TRUE(std::ranges::all_of(bitmap.Pixels, [](Engine::Bitmap::Pixel pixel) { return pixel.A == 255; }));
+    }
+  }
 }
 
 TEST(Run, IsContinuedAnyNumberOfTimesAsItStoodAtTheStartOfItsLevel) {
