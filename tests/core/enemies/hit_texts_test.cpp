@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/characters/character_panel.h"
+#include "core/damage_texts/configs.h"
 #include "core/enemies/configs.h"
 #include "core/enemies/enemy_test.h"
 #include "engine/ui/text.h"
@@ -70,6 +71,36 @@ TEST_F(HitTexts, AHeadshotAndItsNumberStandClearOfThePanelOfEveryKindAndOfABoss)
       EXPECT_TRUE(seen.contains("Headshot!"));
       EXPECT_GT(closest, 0);
     }
+  }
+}
+
+/// The camera follows the arrow, then the enemy who is left, and comes home; it never waits for the name, which comes a
+/// little after the last kill. The name of a series felled before the hero is seen whole, on every shape of screen.
+TEST(MultiKill, TheNameOfTwoFelledBeforeTheHeroIsSeenWholeForASecond) {
+  for (const glm::ivec2 size :
+       {glm::ivec2(334, 780), glm::ivec2(360, 780), glm::ivec2(439, 780), glm::ivec2(585, 780)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    auto game = BattleGame::InRun(
+        {.Waves = {{.Enemies = {{"goblin", 9}, {"goblin", 10}, {"orc", 16}}, .Traps = {{"barrel", 8}}}, {}},
+         .Health = 100'000,
+         .Game = {.Patches = {{"configs/enemies/goblin", R"({"_enemyLevelConfigsData": [{"_health": 1}]})"}},
+                  .Size = size}});
+    const std::string name = game.Services().Config.MultiKillCounterConfig->GetDamageTextConfigData(2)->Name;
+    const auto shown = [&]() -> const DamageTextPanel* {
+      for (const DamageTextPanel* text : Engine::Scenes::FindAll<DamageTextPanel>()) {
+        if (text->Owner().GetInChildren<Engine::Text>()->GetText() == name) return text;
+      }
+      return nullptr;
+    };
+    game.ShootAt(game.Traps().at(0).At + Engine::Vec2(0, 0.6f));
+    ASSERT_TRUE(game.WaitUntil([&] { return shown() != nullptr; }, 5));
+
+    float seen = 0;  // seconds whole on the screen, and not yet faded
+    for (; shown(); game.Step()) {
+      const Engine::Rect ink = InkOf(*shown()), view = game.View();
+      if (view.Contains(ink.Min) && view.Contains(ink.Max) && shown()->CanvasGroup->Alpha > 0.5f) seen += 1.0f / 60;
+    }
+    EXPECT_GE(seen, 1);
   }
 }
 
