@@ -9,6 +9,7 @@
 #include "core/shooting/arrow_view.h"
 #include "core/shooting/trajectory_view.h"
 #include "core/traps/base_trap_view.h"
+#include "core/traps/traps_set_view.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -102,7 +103,8 @@ std::vector<EnemyState> BattleGame::Enemies() const {
 std::vector<TrapState> BattleGame::Traps() const {
   std::vector<TrapState> traps;
   for (const auto& trap : Services().Traps.Traps()) {
-    if (trap && trap->IsLive())
+    // A set whose parts have all gone is no longer there to see or shoot.
+    if (trap && trap->IsLive() && !Core::Traps::PartsOf(*trap).empty())
       traps.push_back({std::string(Engine::EnumName(trap->TrapType)), trap->Owner().Position()});
   }
   return traps;

@@ -80,6 +80,7 @@ class BattleGame : public TestGame {
   Engine::Vec2 ArrowPoint() const;
   /// The live ones, in the order of their turns.
   std::vector<EnemyState> Enemies() const;
+  /// Those of which some part is still there.
   std::vector<TrapState> Traps() const;
   /// The kinds of the buffs in force.
   std::vector<std::string> Buffs() const;

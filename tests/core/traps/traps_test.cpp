@@ -30,10 +30,10 @@ Testing::EnemyRow Dummy(float x) { return {"goblin", x, 2}; }
 
 BaseTrapView& TrapAt(BattleGame& game, std::size_t index) { return *game.Services().Traps.Traps().at(index); }
 
-/// The middle of the named part of a trap, or of the trap itself.
+/// The middle of the named part of a trap, or of the trap's first part that can be hit.
 Vec2 MiddleOf(BaseTrapView& trap, std::string_view part = {}) {
   const Engine::Object& object = part.empty() ? trap.Owner() : *trap.Owner().Find(part);
-  return object.Get<Engine::Collider>()->Bounds().Center();
+  return object.GetInChildren<Engine::Collider>()->Bounds().Center();
 }
 
 /// Counts what the trap system tells the rest of the game, and the hits that the enemies take from anything but arrows.
