@@ -2,6 +2,7 @@
 
 #include "core/enemies/enemy_view.h"
 #include "core/traps/base_trap_view.h"
+#include "core/traps/spiky_sphere_view.h"
 #include "engine/physics/physics.h"
 
 namespace Autoplay {
@@ -32,6 +33,12 @@ std::optional<float> TimeOfEntry(Vec2 from, Vec2 velocity, float gravity, const 
   const float farY = PlaceAt(from, velocity, gravity, far).y;
   if (farY > box.Max.y) return std::nullopt;
   return Engine::Lerp(near, far, (nearY - box.Max.y) / (nearY - farY));
+}
+
+/// A cut rope still hangs there, but it has nothing left to drop.
+bool IsSpent(const Core::Traps::BaseTrapView& view) {
+  const auto* sphere = view.Owner().GetInChildren<Core::Traps::SpikySphereView>();
+  return view.TrapType == TrapType::Trap_Roped_Spiky_Sphere && (!sphere || sphere->Owner().Layer() != "Traps");
 }
 
 /// The boxes by which a trap can still be set off.
@@ -88,7 +95,7 @@ void Field::AddFoes(const Testing::BattleGame& game, bool wantsChests) {
 void Field::AddTraps(const Testing::BattleGame& game) {
   for (const auto& view : game.Services().Traps.Traps()) {
     std::vector<Rect> boxes;
-    if (view) GatherTriggers(view->Owner(), boxes);
+    if (view && !IsSpent(*view)) GatherTriggers(view->Owner(), boxes);
     if (boxes.empty()) continue;
     for (const Rect& box : boxes) {
       _zones.push_back({.Box = box, .IsTrap = true, .Index = _traps.size()});
