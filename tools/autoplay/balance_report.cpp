@@ -35,8 +35,17 @@ class Sample {
 /// Turns, minutes and health are those of won runs.
 struct LocationFigures {
   Sample Tries, FirstTries, Turns, Minutes, HealthLeft;
-  std::vector<Sample> Tolls;  // by wave
+  std::vector<Sample> Tolls;           // by wave
+  double EarlyLosses = 0, Losses = 0;  // of the health that lost runs lost, in the first half of the waves, and in all
 };
+
+const Core::GameLoop::GameLoopConfig* Journey = nullptr;
+
+std::size_t WaveCount(int location) {
+  const auto* config =
+      location == RunRecord::Tutorial ? Journey->TutorialLocationConfig : Journey->LocationConfigs[location];
+  return config->LevelConfigsData.size();
+}
 
 LocationFigures FiguresOf(const Players& players, int location) {
   LocationFigures figures;
@@ -47,7 +56,13 @@ LocationFigures FiguresOf(const Players& players, int location) {
       if (++tries == 1) figures.FirstTries.Add(run.IsWon);
       figures.Tolls.resize(std::max(figures.Tolls.size(), run.Tolls.size()));
       for (std::size_t wave = 0; wave < run.Tolls.size(); ++wave) figures.Tolls[wave].Add(run.Tolls[wave]);
-      if (!run.IsWon) continue;
+      if (!run.IsWon) {
+        const auto half = static_cast<std::ptrdiff_t>(WaveCount(location) / 2);
+        const auto split = run.Tolls.begin() + std::min(half, static_cast<std::ptrdiff_t>(run.Tolls.size()));
+        figures.EarlyLosses += std::accumulate(run.Tolls.begin(), split, 0.0);
+        figures.Losses += std::accumulate(run.Tolls.begin(), run.Tolls.end(), 0.0);
+        continue;
+      }
       figures.Turns.Add(run.Turns);
       figures.Minutes.Add(run.Seconds / 60);
       figures.HealthLeft.Add(run.HealthLeft);
@@ -108,6 +123,73 @@ void PrintAims(const Players& players, const JourneyFigures& all, std::size_t he
             all.HeroesOffered.size() == heroCount);
 }
 
+/// The enemies' health and damage at their levels, wave by wave.
+std::vector<std::pair<double, double>> StrengthOf(const Core::GameLoop::LocationConfig& location) {
+  std::vector<std::pair<double, double>> waves;
+  for (const auto& [wave] : location.LevelConfigsData) {
+    auto& [health, damage] = waves.emplace_back(0, 0);
+    for (const auto& row : wave.EnemyWaveConfigsData) {
+      const auto& level = row.EnemyConfig->GetLevelConfigData(row.EnemyLevel);
+      health += level.Health;
+      damage += level.Damage;
+    }
+  }
+  return waves;
+}
+
+/// The waves before the boss that hold more than 1.6 times the health or the damage of the strongest before them.
+std::string CliffsOf(const Core::GameLoop::LocationConfig& location) {
+  constexpr double Steepest = 1.6;
+  const auto waves = StrengthOf(location);
+  std::string cliffs;
+  double health = 0, damage = 0;
+  for (std::size_t wave = 0; wave + 1 < waves.size(); ++wave) {
+    if (wave > 0 && (waves[wave].first > Steepest * health || waves[wave].second > Steepest * damage)) {
+      cliffs += fmt::format("{}{}", cliffs.empty() ? "" : " ", wave + 1);
+    }
+    health = std::max(health, waves[wave].first);
+    damage = std::max(damage, waves[wave].second);
+  }
+  return cliffs;
+}
+
+void PrintShape(const Players& players, const App::GameSettingsConfig& config, float error) {
+  using Core::GameLoop::DifficultyType;
+  const auto& locations = config.GameLoopConfig->LocationConfigs;
+  std::string cliffs, early;
+  double leastEasy = 1, mostHard = 0, leastEarly = 1, lastTries = 0;
+  bool isClimbing = true;
+  for (int location = 0; location < static_cast<int>(locations.size()); ++location) {
+    const LocationFigures figures = FiguresOf(players, location);
+    if (const std::string found = CliffsOf(*locations[location]); !found.empty()) {
+      cliffs += fmt::format("{}{} {}", cliffs.empty() ? "" : ", ", NameOfLocation(config, location), found);
+    }
+    if (figures.Losses > 0) leastEarly = std::min(leastEarly, figures.EarlyLosses / figures.Losses);
+    if (locations[location]->DifficultyType == DifficultyType::Easy) {
+      leastEasy = std::min(leastEasy, figures.FirstTries.Mean());
+    }
+    if (locations[location]->DifficultyType == DifficultyType::Hard)
+      mostHard = std::max(mostHard, figures.Tries.Mean());
+    isClimbing = isClimbing && figures.Tries.Mean() >= lastTries - 0.25;
+    lastTries = figures.Tries.Mean();
+  }
+  const JourneyFigures all = FiguresOf(players, *config.GameLoopConfig);
+  const int mostTries = error >= 2 ? 12 : 10;
+  const auto finished = std::ranges::count(players, true, &PlayerRecord::IsFinished);
+  fmt::print("\n{:<44}{:<13}{}\n", "The shape of the journey", "aim for", "measured");
+  PrintLine("waves 1.6 times the strongest before", "none", cliffs.empty() ? "none" : cliffs, cliffs.empty());
+  PrintLine("lost health lost in the first half", "a third", fmt::format("{:.0f}% at least", 100 * leastEarly),
+            leastEarly >= 1.0 / 3);
+  PrintLine("easy locations won at the first try", "50% or more", fmt::format("{:.0f}% at least", 100 * leastEasy),
+            leastEasy >= 0.5);
+  PrintLine("tries at a hard location", "6 at most", fmt::format("{:.1f} at most", mostHard), mostHard <= 6);
+  PrintLine("tries, location after location", "rising", isClimbing ? "rising" : "falling somewhere", isClimbing);
+  PrintLine(fmt::format("most runs at one location at {}x the error", error), fmt::format("{} at most", mostTries),
+            fmt::format("{:.0f}", all.MostTries.Most()), all.MostTries.Most() <= mostTries);
+  PrintLine("players who finish", "all", fmt::format("{} of {}", finished, players.size()),
+            finished == static_cast<std::ptrdiff_t>(players.size()));
+}
+
 void PrintLocations(const Players& players, const App::GameSettingsConfig& config) {
   constexpr std::string_view Row = "{:<14}{:<15}{:<11}{:<18}{:<20}{:<13}{}\n";
   fmt::print("\n");
@@ -117,8 +199,19 @@ void PrintLocations(const Players& players, const App::GameSettingsConfig& confi
     const LocationFigures figures = FiguresOf(players, location);
     std::string tolls;
     for (const Sample& toll : figures.Tolls) tolls += fmt::format("{:>3}", std::lround(100 * toll.Mean()));
+    std::string strength;
+    if (location != RunRecord::Tutorial) {
+      for (const auto& [health, damage] : StrengthOf(*config.GameLoopConfig->LocationConfigs[location])) {
+        strength += fmt::format(" {:.0f}", health);
+      }
+    }
     fmt::print(Row, NameOfLocation(config, location), figures.Tries.Spread(0), figures.FirstTries.Percent(),
                figures.Turns.Spread(0), figures.Minutes.Spread(1), figures.HealthLeft.Percent(), tolls);
+    if (!strength.empty()) {
+      const double early = figures.Losses > 0 ? figures.EarlyLosses / figures.Losses : 0;
+      fmt::print("{:<14}enemy health by wave:{}; lost runs lost {:.0f}% in the first half\n", "", strength,
+                 100 * early);
+    }
   }
 }
 
@@ -142,9 +235,11 @@ std::string NameOfLocation(const App::GameSettingsConfig& config, int location) 
   return std::filesystem::path(config.GameLoopConfig->LocationConfigs[location]->AssetPath()).stem();
 }
 
-void PrintBalance(const Players& players, const App::GameSettingsConfig& config) {
+void PrintBalance(const Players& players, const App::GameSettingsConfig& config, float error) {
+  Journey = config.GameLoopConfig;
   const JourneyFigures all = FiguresOf(players, *config.GameLoopConfig);
   PrintAims(players, all, config.PlayersConfig->PlayerConfigs.size());
+  PrintShape(players, config, error);
   PrintLocations(players, config);
   PrintHeroes(players, config);
   fmt::print("\nOne player ran {:.0f} times faster than real time.\n", all.Speed.Mean());

@@ -22,7 +22,8 @@ struct PlayerRecord {
 /// The name of its file.
 std::string NameOfLocation(const App::GameSettingsConfig& config, int location);
 
-/// Prints what the balance aims for against what was measured, and then the figures by location and by hero.
-void PrintBalance(const std::vector<PlayerRecord>& players, const App::GameSettingsConfig& config);
+/// Prints what the balance and the shape of the journey aim for against what was measured, at that factor of the
+/// hand's error, and then the figures by location and by hero.
+void PrintBalance(const std::vector<PlayerRecord>& players, const App::GameSettingsConfig& config, float error);
 
 }  // namespace Autoplay

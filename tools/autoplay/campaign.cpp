@@ -85,7 +85,7 @@ bool RunCampaign(std::uint64_t firstSeed, const CampaignOptions& options) {
   }
 
   const Testing::TestGame game({.Assets = options.Assets});  // for its configs
-  PrintBalance(players, game.Services().Config);
+  PrintBalance(players, game.Services().Config, options.Habits.Error.Degrees / Autoplay::HandError{}.Degrees);
   return std::ranges::all_of(players, &PlayerRecord::IsFinished);
 }
 
