@@ -106,7 +106,7 @@ void PrintLine(std::string_view measure, std::string_view aim, std::string_view 
   fmt::print("{:<44}{:<13}{:<22}{}\n", measure, aim, measured, isMet ? "met" : "MISSED");
 }
 
-void PrintAims(const Players& players, const JourneyFigures& all, std::size_t heroCount) {
+void PrintAims(const Players& players, const JourneyFigures& all, std::size_t heroCount, float error) {
   const Sample tutorial = FiguresOf(players, RunRecord::Tutorial).FirstTries, first = FiguresOf(players, 0).FirstTries;
   const double affordable = all.AffordableShops.Sum() / std::max(1.0, all.Shops.Sum());
   fmt::print("\n{:<44}{:<13}{}\n", fmt::format("Balance over {} players", players.size()), "aim for", "measured");
@@ -114,7 +114,9 @@ void PrintAims(const Players& players, const JourneyFigures& all, std::size_t he
   PrintLine("first location won at the first try", "70% or more", first.Percent(), first.Mean() >= 0.7);
   PrintLine("third location won with nothing bought", "under 20%", all.BareRuns.Percent(), all.BareRuns.Mean() < 0.2);
   PrintLine("runs to finish the journey", "15 to 40", all.Runs.Spread(0), all.Runs.IsWithin(15, 40));
-  PrintLine("most runs at one location", "10 at most", all.MostTries.Spread(0), all.MostTries.Most() <= 10);
+  const int mostTries = error >= 2 ? 12 : 10;  // a clumsier hand may take a little longer
+  PrintLine("most runs at one location", fmt::format("{} at most", mostTries), all.MostTries.Spread(0),
+            all.MostTries.Most() <= mostTries);
   PrintLine("minutes of a won run", "4 to 12", all.Minutes.Spread(1), all.Minutes.IsWithin(4, 12));
   PrintLine("wave ends at which some buff is affordable", "85% or more", fmt::format("{:.0f}%", 100 * affordable),
             affordable >= 0.85);
@@ -153,7 +155,7 @@ std::string CliffsOf(const Core::GameLoop::LocationConfig& location) {
   return cliffs;
 }
 
-void PrintShape(const Players& players, const App::GameSettingsConfig& config, float error) {
+void PrintShape(const Players& players, const App::GameSettingsConfig& config) {
   using Core::GameLoop::DifficultyType;
   const auto& locations = config.GameLoopConfig->LocationConfigs;
   std::string cliffs, early;
@@ -173,8 +175,6 @@ void PrintShape(const Players& players, const App::GameSettingsConfig& config, f
     isClimbing = isClimbing && figures.Tries.Mean() >= lastTries - 0.25;
     lastTries = figures.Tries.Mean();
   }
-  const JourneyFigures all = FiguresOf(players, *config.GameLoopConfig);
-  const int mostTries = error >= 2 ? 12 : 10;
   const auto finished = std::ranges::count(players, true, &PlayerRecord::IsFinished);
   fmt::print("\n{:<44}{:<13}{}\n", "The shape of the journey", "aim for", "measured");
   PrintLine("waves 1.6 times the strongest before", "none", cliffs.empty() ? "none" : cliffs, cliffs.empty());
@@ -184,8 +184,6 @@ void PrintShape(const Players& players, const App::GameSettingsConfig& config, f
             leastEasy >= 0.5);
   PrintLine("tries at a hard location", "6 at most", fmt::format("{:.1f} at most", mostHard), mostHard <= 6);
   PrintLine("tries, location after location", "rising", isClimbing ? "rising" : "falling somewhere", isClimbing);
-  PrintLine(fmt::format("most runs at one location at {}x the error", error), fmt::format("{} at most", mostTries),
-            fmt::format("{:.0f}", all.MostTries.Most()), all.MostTries.Most() <= mostTries);
   PrintLine("players who finish", "all", fmt::format("{} of {}", finished, players.size()),
             finished == static_cast<std::ptrdiff_t>(players.size()));
 }
@@ -238,8 +236,8 @@ std::string NameOfLocation(const App::GameSettingsConfig& config, int location) 
 void PrintBalance(const Players& players, const App::GameSettingsConfig& config, float error) {
   Journey = config.GameLoopConfig;
   const JourneyFigures all = FiguresOf(players, *config.GameLoopConfig);
-  PrintAims(players, all, config.PlayersConfig->PlayerConfigs.size());
-  PrintShape(players, config, error);
+  PrintAims(players, all, config.PlayersConfig->PlayerConfigs.size(), error);
+  PrintShape(players, config);
   PrintLocations(players, config);
   PrintHeroes(players, config);
   fmt::print("\nOne player ran {:.0f} times faster than real time.\n", all.Speed.Mean());
