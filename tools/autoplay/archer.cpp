@@ -18,6 +18,8 @@ constexpr std::array Powers{0.94f, 0.8f, 0.66f, 0.54f, 0.42f};
 constexpr std::array AngleSlips{-1.47f, -0.79f, -0.37f, 0.0f, 0.37f, 0.79f, 1.47f};
 constexpr std::array PowerSlips{-1.1f, 0.0f, 1.1f};
 
+constexpr float OutOfViewErrorFactor = 2;
+
 Aim Slipped(Aim aim, HandError error, float angleSlip, float powerSlip) {
   return {aim.Angle + angleSlip * error.Degrees, std::min(1.0f, aim.Power * (1 + powerSlip * error.PowerShare))};
 }
@@ -34,22 +36,28 @@ float LikelyWorth(const Field& field, Aim aim, HandError error) {
 
 Aim Archer::NextShot(const Testing::BattleGame& game, bool wantsChests) {
   const Field field(game, wantsChests);
+  const Engine::Rect view = game.View();
   Aim best{45, Powers.front()};  // for when the last enemy has been knocked out of reach
+  HandError bestError = _error;
   float bestWorth = -1;
   for (const Engine::Vec2 mark : field.Marks()) {
+    // What he cannot see while he draws, he aims at by guess: twice as loosely.
+    const float blindness = view.Contains(mark) ? 1.0f : OutOfViewErrorFactor;
+    const HandError error{_error.Degrees * blindness, _error.PowerShare * blindness};
     for (const float power : Powers) {
       for (const Arc arc : {Arc::Low, Arc::High}) {
         const std::optional<Aim> aim = game.SolveAim(mark, arc, power);
         if (!aim) continue;
-        if (const float worth = LikelyWorth(field, *aim, _error); worth > bestWorth) {
+        if (const float worth = LikelyWorth(field, *aim, error); worth > bestWorth) {
           best = *aim;
+          bestError = error;
           bestWorth = worth;
         }
       }
     }
   }
   const float angleSlip = Gaussian();
-  return Slipped(best, _error, angleSlip, Gaussian());
+  return Slipped(best, bestError, angleSlip, Gaussian());
 }
 
 float Archer::Gaussian() {
