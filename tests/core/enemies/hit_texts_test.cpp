@@ -104,5 +104,34 @@ TEST(MultiKill, TheNameOfTwoFelledBeforeTheHeroIsSeenWholeForASecond) {
   }
 }
 
+/// Out of the hero's sight the name is seen while the camera waits on the arrow, and then on the enemy who is left.
+TEST(MultiKill, TheNameOfTwoFelledOutOfTheHerosSightIsSeenWholeForASecond) {
+  for (const glm::ivec2 size :
+       {glm::ivec2(334, 780), glm::ivec2(360, 780), glm::ivec2(439, 780), glm::ivec2(585, 780)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    auto game = BattleGame::InRun(
+        {.Waves = {{.Enemies = {{"goblin", 15.6}, {"goblin", 16.8}, {"orc", 22}}, .Traps = {{"barrel", 14.4}}}, {}},
+         .Health = 100'000,
+         .Game = {.Patches = {{"configs/enemies/goblin", R"({"_enemyLevelConfigsData": [{"_health": 1}]})"}},
+                  .Size = size}});
+    const std::string name = game.Services().Config.MultiKillCounterConfig->GetDamageTextConfigData(2)->Name;
+    const auto shown = [&]() -> const DamageTextPanel* {
+      for (const DamageTextPanel* text : Engine::Scenes::FindAll<DamageTextPanel>()) {
+        if (text->Owner().GetInChildren<Engine::Text>()->GetText() == name) return text;
+      }
+      return nullptr;
+    };
+    game.ShootAt(game.Traps().at(0).At + Engine::Vec2(0, 0.6f));
+    ASSERT_TRUE(game.WaitUntil([&] { return shown() != nullptr; }, 5));
+
+    float seen = 0;  // seconds whole on the screen, and not yet faded
+    for (; shown(); game.Step()) {
+      const Engine::Rect ink = InkOf(*shown()), view = game.View();
+      if (view.Contains(ink.Min) && view.Contains(ink.Max) && shown()->CanvasGroup->Alpha > 0.5f) seen += 1.0f / 60;
+    }
+    EXPECT_GE(seen, 1);
+  }
+}
+
 }  // namespace
 }  // namespace Testing
