@@ -8,6 +8,7 @@
 
 #include "autoplay/campaign.h"
 #include "autoplay/monkey.h"
+#include "autoplay/trials.h"
 #include "command_line/parse.h"
 #include "engine/core/enum_names.h"
 
@@ -17,7 +18,11 @@ namespace {
 constexpr const char* Usage =
     "autoplay monkey [--seed N] [--hours H]\n"
     "autoplay campaign [--seed N] [--players N] [--jobs N] [--fps N] [--assets DIR] [--error FACTOR]\n"
-    "                  [--hero Hero_N] [--buff KIND] [--no-buff KIND]";
+    "                  [--hero Hero_N] [--buff KIND] [--no-buff KIND]\n"
+    "autoplay heroes [--seed N] [--runs N] [--location NAME] [--level N] [--upgrades N] [--jobs N] [--fps N]\n"
+    "                [--assets DIR] [--error FACTOR]\n"
+    "autoplay cards [--seed N] [--runs N] [--location NAME] [--wave N] [--level N] [--upgrades N] [--hero Hero_N]\n"
+    "               [--jobs N] [--fps N] [--assets DIR] [--error FACTOR]";
 
 template <class Enum>
 Enum ParseName(std::string_view name) {
@@ -49,12 +54,41 @@ void SetOption(CampaignOptions& campaign, std::string_view option, std::string_v
   }
 }
 
+void SetOption(TrialOptions& trial, std::string_view mode, std::string_view option, std::string_view value) {
+  if (option == "--runs") {
+    trial.Runs = Tools::Parse(value, 1, 100000);
+  } else if (option == "--jobs") {
+    trial.Jobs = Tools::Parse(value, 1, 1000);
+  } else if (option == "--fps") {
+    trial.Fps = Tools::Parse(value, 10, 240);
+  } else if (option == "--assets") {
+    trial.Assets = value;
+  } else if (option == "--error") {
+    const float factor = Tools::Parse(value, 0.0f, 10.0f);
+    trial.Error = {HandError().Degrees * factor, HandError().PowerShare * factor};
+  } else if (option == "--location") {
+    trial.Location = value;
+  } else if (option == "--level") {
+    trial.Level = Tools::Parse(value, 1, 100);
+  } else if (option == "--upgrades") {
+    trial.Upgrades = Tools::Parse(value, 0, 1000);
+  } else if (option == "--hero" && mode == "cards") {
+    trial.Hero = ParseName<Core::Players::PlayerType>(value);
+  } else if (option == "--wave" && mode == "cards") {
+    trial.Wave = Tools::Parse(value, 1, 100);
+  } else {
+    throw std::invalid_argument(Usage);
+  }
+}
+
 bool Run(std::span<char*> arguments) {
   if (arguments.size() % 2 == 0) throw std::invalid_argument(Usage);
   const std::string_view mode = arguments[0];
   std::uint64_t seed = 1;
   double hours = 1;
-  CampaignOptions campaign{.Jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()))};
+  const int processors = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  CampaignOptions campaign{.Jobs = processors};
+  TrialOptions trial{.Jobs = processors};
   for (std::size_t index = 1; index < arguments.size(); index += 2) {
     const std::string_view option = arguments[index], value = arguments[index + 1];
     if (option == "--seed") {
@@ -63,12 +97,16 @@ bool Run(std::span<char*> arguments) {
       hours = Tools::Parse(value, 0.0, 1e6);
     } else if (mode == "campaign") {
       SetOption(campaign, option, value);
+    } else if (mode == "heroes" || mode == "cards") {
+      SetOption(trial, mode, option, value);
     } else {
       throw std::invalid_argument(Usage);
     }
   }
   if (mode == "monkey") return RunMonkey(seed, hours);
   if (mode == "campaign") return RunCampaign(seed, campaign);
+  if (mode == "heroes") return RunHeroTrials(seed, trial);
+  if (mode == "cards") return RunCardTrials(seed, trial);
   throw std::invalid_argument(Usage);
 }
 

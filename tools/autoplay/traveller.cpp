@@ -1,5 +1,6 @@
 #include "autoplay/traveller.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "autoplay/appraisal.h"
@@ -49,24 +50,43 @@ std::vector<RunRecord> Traveller::PlayTutorial() {
 }
 
 RunRecord Traveller::PlayRun() {
-  const int location = Progress().LastOpenedLocationId;
-  if (Progress().IsTutorialComplete) Press("JourneyButton");
-  Press("MainLocationInfoPanel/StartLevelButton");
-  const RunRecord run = Fight(location);
+  const RunRecord run = PlayRunUntil(std::numeric_limits<int>::max());
   Press(run.IsWon ? "WinToMenuButton" : "LoseToMenuButton");
   return run;
 }
 
-RunRecord Traveller::Fight(int location) {
+RunRecord Traveller::PlayRunUntil(int wave) {
+  const int location = Progress().LastOpenedLocationId;
+  if (Progress().IsTutorialComplete) Press("JourneyButton");
+  Press("MainLocationInfoPanel/StartLevelButton");
+  return Fight(location, 0, wave);
+}
+
+RunRecord Traveller::ContinueRun() {
+  const Core::Storage::GameLoopStorageData& saved = _game.Data<Core::Storage::GameLoopStorageData>();
+  const int location = saved.LocationId, wave = saved.LevelId;
+  Press("ContinueLevelButton");
+  const RunRecord run = Fight(location, wave);
+  Press(run.IsWon ? "WinToMenuButton" : "LoseToMenuButton");
+  return run;
+}
+
+RunRecord Traveller::Fight(int location, int firstWave, int lastWave) {
   if (!_game.WaitUntil([this] { return _game.TopScreen() == "GameScreen"; })) {
     throw std::runtime_error("the run does not start");
   }
   const double start = SecondsPlayed();
   RunRecord run{.Location = location,
+                .FirstWave = firstWave,
                 .Hero = Progress().CurrentPlayerType,
                 .HeroLevel = Standing(Progress().CurrentPlayerType).Level,
                 .Upgrades = Progress().PlayerUpgradeBoughtCount};
-  for (FightWave(run); _game.TopScreen() == "ChooseBuffScreen"; FightWave(run)) Shop(Location(location), run);
+  // Each wave begins with the run saved.
+  while (firstWave + run.Waves() < lastWave) {
+    FightWave(run);
+    if (_game.TopScreen() != "ChooseBuffScreen") break;
+    Shop(Location(location), run);
+  }
   run.IsWon = _game.Hero().Health > 0;
   run.HealthLeft = HealthShare(_game.Hero());
   run.Seconds = static_cast<float>(SecondsPlayed() - start);
@@ -76,7 +96,8 @@ RunRecord Traveller::Fight(int location) {
 void Traveller::FightWave(RunRecord& run) {
   _game.WaitForTurn();
   const float health = HealthShare(_game.Hero());
-  const bool isLast = run.Tolls.size() + 1 == Location(run.Location).LevelConfigsData.size();
+  const bool isLast =
+      run.FirstWave + run.Waves() + 1 == static_cast<int>(Location(run.Location).LevelConfigsData.size());
   while (_game.WaitForTurn()) {
     if (++run.Turns > LongestRun) throw std::runtime_error("the run does not end");
     Shoot(_archer.NextShot(_game, !isLast));
@@ -100,6 +121,7 @@ void Traveller::Shop(const LocationConfig& location, RunRecord& run) {
   for (int redraws = 0;; ++redraws) {
     _game.Wait(ReadingTime);
     const Engine::Object* best = nullptr;
+    Core::Buffs::BuffTypeData bestCard{};
     float bestAppeal = 0;
     bool isAnyAffordable = false;
     for (const auto& panel : Engine::Scenes::FindFirst<Core::Buffs::ChooseBuffScreen>()->BuffPanels) {
@@ -108,17 +130,21 @@ void Traveller::Shop(const LocationConfig& location, RunRecord& run) {
       if (!card.IsEnoughCurrency) continue;
       isAnyAffordable = true;
       // In the tutorial he does as the hint says, and takes the first card.
-      const float appeal = isGuided ? 1 : Appeal(card, location, run.Waves());
+      const float appeal = isGuided ? 1 : Appeal(card, location, run.FirstWave + run.Waves());
       if (appeal > bestAppeal) {
         best = &panel->Owner();
+        bestCard = card.BuffTypeData;
         bestAppeal = appeal;
       }
     }
     if (redraws == 0 && isAnyAffordable) ++run.AffordableShops;
 
     const int redrawCost = catalogue.RefreshBuffsCost + redraws * catalogue.RefreshBuffsCostStep;
-    if (bestAppeal >= PoorAppeal || _game.Services().CoreGameCurrency.GetAmount() < redrawCost + UsefulPurse) {
+    if (bestAppeal >= PoorAppeal || _habits.OnlyCards ||
+        _game.Services().CoreGameCurrency.GetAmount() < redrawCost + UsefulPurse) {
       Press(best ? "BuyButton" : "CloseButton", best);
+      if (best) ++run.CardsBought;
+      if (best && _habits.OnlyCards) std::erase(*_habits.OnlyCards, bestCard);  // a card used up is offered again
       break;
     }
     Press("RefreshButton");
@@ -129,6 +155,7 @@ void Traveller::Shop(const LocationConfig& location, RunRecord& run) {
 }
 
 float Traveller::Appeal(const BuffConfig& card, const LocationConfig& location, int waves) const {
+  if (_habits.OnlyCards) return std::ranges::find(*_habits.OnlyCards, card.BuffTypeData) != _habits.OnlyCards->end();
   if (card.BuffTypeData.BuffType == _habits.ShunnedBuff) return 0;
   const float gain = GainFrom(card, _game.Hero(), _game.Services().Buffs.BoughtBuffs(), UsualBlow(location));
   if (card.BuffTypeData.BuffType == _habits.FavouriteBuff) return 10 + gain;

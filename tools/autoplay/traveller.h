@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct Habits {
   /// He buys this kind whenever he can, and saves for nothing else.
   std::optional<Core::Buffs::BuffType> FavouriteBuff;
   std::optional<Core::Buffs::BuffType> ShunnedBuff;
+  /// When set, he buys each of these cards once, whenever he is offered it and can pay, and no others: none if it is
+  /// empty.
+  std::optional<std::vector<Core::Buffs::BuffTypeData>> OnlyCards;
 };
 
 /// One run, from its first wave to its result.
@@ -23,6 +27,7 @@ struct RunRecord {
   static constexpr int Tutorial = -1;
 
   int Location = Tutorial;
+  int FirstWave = 0;  // of the location, from 0: above 0 for a run that was continued from its save
   Core::Players::PlayerType Hero{};
   int HeroLevel = 0, Upgrades = 0;
   bool IsWon = false;
@@ -31,6 +36,7 @@ struct RunRecord {
   float Seconds = 0;
   float HealthLeft = 0;  // a share of the maximum
   int AffordableShops = 0;
+  int CardsBought = 0;
 
   int Waves() const { return static_cast<int>(Tolls.size()); }
 };
@@ -45,6 +51,11 @@ class Traveller {
   std::vector<RunRecord> PlayTutorial();
   /// From the menu, through the newest open location, and back to the menu.
   RunRecord PlayRun();
+  /// The same, but only until that wave of the location begins (from 0), and the run has been saved there. The run is
+  /// left as it stands, unless it is lost first.
+  RunRecord PlayRunUntil(int wave);
+  /// From the menu, the run that was saved, to its result.
+  RunRecord ContinueRun();
   /// In the menu: buys levels and upgrades, and chooses a hero.
   void Spend();
 
@@ -58,7 +69,7 @@ class Traveller {
     float Strength = 0;
   };
 
-  RunRecord Fight(int location);
+  RunRecord Fight(int location, int firstWave = 0, int lastWave = std::numeric_limits<int>::max());
   void FightWave(RunRecord& run);
   void Shoot(Testing::Aim aim);
   void Shop(const Core::GameLoop::LocationConfig& location, RunRecord& run);
