@@ -36,8 +36,8 @@ struct UsualPoint {
 };
 constexpr std::array UsualPoints{
     UsualPoint{"meadow", 2, 0, 4, 0, 3},         UsualPoint{"desert", 4, 2, 5, 7, 3},
-    UsualPoint{"snow", 5, 8, 7, 13, 3},          UsualPoint{"meadow_dusk", 6, 15, 9, 16, 4},
-    UsualPoint{"desert_night", 7, 22, 9, 26, 4}, UsualPoint{"snow_night", 8, 28, 10, 38, 3},
+    UsualPoint{"snow", 5, 9, 7, 13, 3},          UsualPoint{"meadow_dusk", 6, 16, 9, 16, 4},
+    UsualPoint{"desert_night", 7, 24, 9, 26, 4}, UsualPoint{"snow_night", 8, 30, 10, 38, 3},
 };
 /// The plain hero, whom every player has, and who neither pierces nor explodes.
 constexpr PlayerType CardTester = PlayerType::Hero_1;
