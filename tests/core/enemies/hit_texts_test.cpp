@@ -75,61 +75,39 @@ TEST_F(HitTexts, AHeadshotAndItsNumberStandClearOfThePanelOfEveryKindAndOfABoss)
 }
 
 /// The camera follows the arrow, then the enemy who is left, and comes home; it never waits for the name, which comes a
-/// little after the last kill. The name of a series felled before the hero is seen whole, on every shape of screen.
-TEST(MultiKill, TheNameOfTwoFelledBeforeTheHeroIsSeenWholeForASecond) {
-  for (const glm::ivec2 size :
-       {glm::ivec2(334, 780), glm::ivec2(360, 780), glm::ivec2(439, 780), glm::ivec2(585, 780)}) {
-    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-    auto game = BattleGame::InRun(
-        {.Waves = {{.Enemies = {{"goblin", 9}, {"goblin", 10}, {"orc", 16}}, .Traps = {{"barrel", 8}}}, {}},
-         .Health = 100'000,
-         .Game = {.Patches = {{"configs/enemies/goblin", R"({"_enemyLevelConfigsData": [{"_health": 1}]})"}},
-                  .Size = size}});
-    const std::string name = game.Services().Config.MultiKillCounterConfig->GetDamageTextConfigData(2)->Name;
-    const auto shown = [&]() -> const DamageTextPanel* {
-      for (const DamageTextPanel* text : Engine::Scenes::FindAll<DamageTextPanel>()) {
-        if (text->Owner().GetInChildren<Engine::Text>()->GetText() == name) return text;
+/// little after the last kill. The name of a series is seen whole, on every shape of screen, whether the two fall
+/// before the hero or out of his sight.
+TEST(MultiKill, TheNameOfTwoFelledByABarrelIsSeenWholeForASecond) {
+  const WaveRow waves[] = {
+      {.Enemies = {{"goblin", 9}, {"goblin", 10}, {"orc", 16}}, .Traps = {{"barrel", 8}}},
+      {.Enemies = {{"goblin", 15.6f}, {"goblin", 16.8f}, {"orc", 22}}, .Traps = {{"barrel", 14.4f}}},
+  };
+  for (const WaveRow& wave : waves) {
+    for (const glm::ivec2 size :
+         {glm::ivec2(334, 780), glm::ivec2(360, 780), glm::ivec2(439, 780), glm::ivec2(585, 780)}) {
+      SCOPED_TRACE(fmt::format("barrel at {}, {}x{}", wave.Traps.front().X, size.x, size.y));
+      auto game = BattleGame::InRun(
+          {.Waves = {wave, {}},
+           .Health = 100'000,
+           .Game = {.Patches = {{"configs/enemies/goblin", R"({"_enemyLevelConfigsData": [{"_health": 1}]})"}},
+                    .Size = size}});
+      const std::string name = game.Services().Config.MultiKillCounterConfig->GetDamageTextConfigData(2)->Name;
+      const auto shown = [&]() -> const DamageTextPanel* {
+        for (const DamageTextPanel* text : Engine::Scenes::FindAll<DamageTextPanel>()) {
+          if (text->Owner().GetInChildren<Engine::Text>()->GetText() == name) return text;
+        }
+        return nullptr;
+      };
+      game.ShootAt(game.Traps().at(0).At + Engine::Vec2(0, 0.6f));
+      ASSERT_TRUE(game.WaitUntil([&] { return shown() != nullptr; }, 5));
+
+      float seen = 0;  // seconds whole on the screen, and not yet faded
+      for (; shown(); game.Step()) {
+        const Engine::Rect ink = InkOf(*shown()), view = game.View();
+        if (view.Contains(ink.Min) && view.Contains(ink.Max) && shown()->CanvasGroup->Alpha > 0.5f) seen += 1.0f / 60;
       }
-      return nullptr;
-    };
-    game.ShootAt(game.Traps().at(0).At + Engine::Vec2(0, 0.6f));
-    ASSERT_TRUE(game.WaitUntil([&] { return shown() != nullptr; }, 5));
-
-    float seen = 0;  // seconds whole on the screen, and not yet faded
-    for (; shown(); game.Step()) {
-      const Engine::Rect ink = InkOf(*shown()), view = game.View();
-      if (view.Contains(ink.Min) && view.Contains(ink.Max) && shown()->CanvasGroup->Alpha > 0.5f) seen += 1.0f / 60;
+      EXPECT_GE(seen, 1);
     }
-    EXPECT_GE(seen, 1);
-  }
-}
-
-/// Out of the hero's sight the name is seen while the camera waits on the arrow, and then on the enemy who is left.
-TEST(MultiKill, TheNameOfTwoFelledOutOfTheHerosSightIsSeenWholeForASecond) {
-  for (const glm::ivec2 size :
-       {glm::ivec2(334, 780), glm::ivec2(360, 780), glm::ivec2(439, 780), glm::ivec2(585, 780)}) {
-    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-    auto game = BattleGame::InRun(
-        {.Waves = {{.Enemies = {{"goblin", 15.6}, {"goblin", 16.8}, {"orc", 22}}, .Traps = {{"barrel", 14.4}}}, {}},
-         .Health = 100'000,
-         .Game = {.Patches = {{"configs/enemies/goblin", R"({"_enemyLevelConfigsData": [{"_health": 1}]})"}},
-                  .Size = size}});
-    const std::string name = game.Services().Config.MultiKillCounterConfig->GetDamageTextConfigData(2)->Name;
-    const auto shown = [&]() -> const DamageTextPanel* {
-      for (const DamageTextPanel* text : Engine::Scenes::FindAll<DamageTextPanel>()) {
-        if (text->Owner().GetInChildren<Engine::Text>()->GetText() == name) return text;
-      }
-      return nullptr;
-    };
-    game.ShootAt(game.Traps().at(0).At + Engine::Vec2(0, 0.6f));
-    ASSERT_TRUE(game.WaitUntil([&] { return shown() != nullptr; }, 5));
-
-    float seen = 0;  // seconds whole on the screen, and not yet faded
-    for (; shown(); game.Step()) {
-      const Engine::Rect ink = InkOf(*shown()), view = game.View();
-      if (view.Contains(ink.Min) && view.Contains(ink.Max) && shown()->CanvasGroup->Alpha > 0.5f) seen += 1.0f / 60;
-    }
-    EXPECT_GE(seen, 1);
   }
 }
 
