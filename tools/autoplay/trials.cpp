@@ -27,17 +27,20 @@ using Core::Players::PlayerType;
 /// upgrades bought, in `autoplay campaign --players 40`.
 ///
 /// Cards are tried from a save at the wave named here (from 1), halfway through the location, where the hardest waves
-/// are still to come. Since nothing else is bought there, the hero stands higher, where he wins some of the runs
-/// without any card: a card can only show its worth where the run is neither lost nor won whatever he buys.
+/// are still to come. A card can only show its worth where the run is neither lost nor won whatever he buys, so the
+/// hero stands where he wins a quarter to a half of the runs without any card, as `autoplay cards --location NAME
+/// --level N --upgrades N --wave N` shows; a level is worth far more than a card there, and an upgrade is the finer
+/// step. By snow at night even the last level with every upgrade wins no run without a card, since only the strongest
+/// cards carry him through its last two waves, and the other cards show there in the waves cleared.
 struct UsualPoint {
   std::string_view Location;
   int Level = 1, Upgrades = 0;
   int CardLevel = 1, CardUpgrades = 0, Wave = 1;
 };
 constexpr std::array UsualPoints{
-    UsualPoint{"meadow", 2, 0, 4, 0, 3},         UsualPoint{"desert", 4, 2, 5, 7, 3},
-    UsualPoint{"snow", 5, 9, 7, 13, 3},          UsualPoint{"meadow_dusk", 6, 16, 9, 16, 4},
-    UsualPoint{"desert_night", 7, 24, 9, 26, 4}, UsualPoint{"snow_night", 8, 30, 10, 38, 3},
+    UsualPoint{"meadow", 2, 0, 3, 5, 3},          UsualPoint{"desert", 4, 2, 5, 7, 4},
+    UsualPoint{"snow", 5, 9, 7, 11, 3},           UsualPoint{"meadow_dusk", 6, 16, 9, 16, 4},
+    UsualPoint{"desert_night", 7, 24, 10, 30, 4}, UsualPoint{"snow_night", 8, 30, 10, 40, 3},
 };
 /// The plain hero, whom every player has, and who neither pierces nor explodes.
 constexpr PlayerType CardTester = PlayerType::Hero_1;
