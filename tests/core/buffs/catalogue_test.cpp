@@ -51,6 +51,17 @@ TEST_F(BuffCatalogue, EveryNumberOnACardIsOneOfItsOwn) {
   }
 }
 
+// A hero at 17 of 470 who buys +90% stands at 32 of 893, which no card may let him read as 440.
+TEST_F(BuffCatalogue, ACardThatRaisesMaxHealthSaysTheBarKeepsItsShare) {
+  for (const BuffConfig* buff : catalogue.BuffConfigs) {
+    if (buff->BuffTypeData.BuffType != BuffType::MaxHealth) continue;
+    std::string text = buff->Description;
+    std::ranges::replace(text, '\n', ' ');
+    EXPECT_THAT(text, testing::HasSubstr("Max health")) << buff->AssetPath();
+    EXPECT_THAT(text, testing::HasSubstr("the bar stays as full as it was")) << buff->AssetPath();
+  }
+}
+
 TEST_F(BuffCatalogue, AMissIsLoggedWithItsKey) {
   EXPECT_FALSE(catalogue.GetBuffConfig({BuffType::Heal, 77}));
   EXPECT_FALSE(catalogue.GetBuffRarityConfigData(BuffRarityType::None));
