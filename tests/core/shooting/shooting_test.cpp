@@ -236,6 +236,19 @@ TEST(Shooting, ThePanelReadsWholeAnglesExactly) {
   }
 }
 
+TEST(Shooting, AShotLeavesAlongTheAimThatTheFingerLastMadeInTheFrameOfItsRelease) {
+  auto game = BattleGame::InRun();
+  game.Draw({28, 1});
+  game.Release({10, 1});
+  ASSERT_TRUE(game.WaitUntil([&] { return !game.Arrows().empty(); }, 0.1f));
+  EXPECT_NEAR(Engine::AngleOf(game.Arrows().at(0)->Rigidbody->Velocity()), 10, 0.5);
+
+  // The path that stays for the next turn is the one of that last aim too.
+  ASSERT_TRUE(game.WaitForTurn());
+  const auto& kept = game.Services().Shooting.PrevTrajectory()->TrajectorySteps;
+  EXPECT_NEAR(Engine::AngleOf(kept.at(0)->Transform->Position() - game.ArrowPoint()), 10, 0.5);
+}
+
 TEST(Shooting, AFingerThatRestsOnTheScreenUntilTheTurnComesDoesNotShoot) {
   auto game = BattleGame::InRun({.WaitsForTurn = false});
   game.Down({900, 1900});
