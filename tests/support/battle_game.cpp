@@ -156,6 +156,18 @@ void BattleGame::Draw(Aim aim) {
 }
 
 bool BattleGame::TryDraw(Aim aim) {
+  const Vec2 middle = Engine::Screen::Size() / 2.0f, finger = FingerFor(aim);
+  const float threshold = Services().Config.ShootingConfig->TutorMinAimingDelta + 10;
+  Down(middle);
+  Move(middle + Engine::Normalized(finger - middle) * std::max(glm::distance(finger, middle), threshold));
+  constexpr int FramesForTheLensToSettle = 8;
+  for (int frame = 0; frame < FramesForTheLensToSettle; ++frame) Move(finger);
+  if (!Dots().empty()) return true;
+  Up();
+  return false;
+}
+
+Vec2 BattleGame::FingerFor(Aim aim) const {
   const auto& bow = *Services().Config.ShootingConfig;
   const auto& camera = *Services().Config.GameCameraConfig;
 
@@ -167,15 +179,10 @@ bool BattleGame::TryDraw(Aim aim) {
   const float pull = power * bow.MaxShootPower / Core::Shooting::PowerPerUnitOfPull;
   const float pixels =
       pull * middle.y / (camera.OrthoSize + camera.DeltaOrthoSize * power) + (power == 1 ? 5.0f : 0.0f);
-
-  Down(middle);
-  Move(middle + back * std::max(pixels, bow.TutorMinAimingDelta + 10));
-  constexpr int FramesForTheLensToSettle = 8;
-  for (int frame = 0; frame < FramesForTheLensToSettle; ++frame) Move(middle + back * pixels);
-  if (!Dots().empty()) return true;
-  Up();
-  return false;
+  return middle + back * pixels;
 }
+
+void BattleGame::Release(Aim aim) { UpAt(FingerFor(aim)); }
 
 void BattleGame::Shoot(Aim aim) {
   Draw(aim);

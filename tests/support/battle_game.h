@@ -99,6 +99,8 @@ class BattleGame : public TestGame {
   void Draw(Aim aim);
   /// The same, but false, with the pointer up again, where that fails.
   bool TryDraw(Aim aim);
+  /// Moves the finger to where it gives this aim and lifts it, both in one frame, as a window sends them.
+  void Release(Aim aim);
   /// Returns in the frame of the release.
   void Shoot(Aim aim);
   void ShootAt(Engine::Vec2 target, Arc arc = Arc::Low, float power = 1);
@@ -109,6 +111,8 @@ class BattleGame : public TestGame {
 
  private:
   explicit BattleGame(const RunFixture& fixture);
+  /// Where the finger gives this aim, for a drag from the middle of the screen.
+  Engine::Vec2 FingerFor(Aim aim) const;
 };
 
 }  // namespace Testing

@@ -99,6 +99,12 @@ void Headless::Up() {
   Step();
 }
 
+void Headless::UpAt(Engine::Vec2 position) {
+  _app->PointerMove(position);
+  _app->PointerUp();
+  Step();
+}
+
 void Headless::Tap(Engine::Vec2 position) {
   Down(position);
   Up();

@@ -75,6 +75,8 @@ class Headless {
   void Down(Engine::Vec2 position);
   void Move(Engine::Vec2 position);
   void Up();
+  /// A last move and the release in the one frame, as the window sends a finger that lifts where it stops.
+  void UpAt(Engine::Vec2 position);
   void Tap(Engine::Vec2 position);
 
   /// Makes a copy of a template that is written in place.

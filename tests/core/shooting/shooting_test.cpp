@@ -8,7 +8,10 @@
 #include "core/shooting/trajectory_view.h"
 #include "core/terrains/terrain_view.h"
 #include "engine/core/time.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "support/battle_game.h"
 
 namespace Testing {
@@ -193,7 +196,17 @@ TEST(Shooting, ThePanelShowsTheAimAndThePathStaysForTheNextTurn) {
   EXPECT_EQ(previous.TrajectorySteps.back()->Transform->Position(), lastDot);
 }
 
-TEST(Shooting, ThePanelCoversNeitherADotNorTheHeroAtAnyAngleOrPower) {
+/// Where a rect of the world is seen on the screen.
+Engine::Rect OnScreen(const Engine::Camera& camera, const Engine::Rect& rect) {
+  return {camera.WorldToScreen(rect.Min), camera.WorldToScreen(rect.Max)};
+}
+
+float DistanceToRect(Vec2 point, const Engine::Rect& rect) {
+  return glm::distance(point, glm::clamp(point, rect.Min, rect.Max));
+}
+
+TEST(Shooting, TheReadoutTheDotsTheHeroAndHisBarStayClearOfOneAnother) {
+  constexpr float Clearance = 20;  // logical pixels, more than a dot's radius
   for (const glm::ivec2 size : {glm::ivec2(1337, 3120), glm::ivec2(2340, 3120)}) {
     auto game = BattleGame::InRun({.Waves = {{.Enemies = {{"goblin", 20, 10}}}},
                                    .Health = 999999,
@@ -202,20 +215,39 @@ TEST(Shooting, ThePanelCoversNeitherADotNorTheHeroAtAnyAngleOrPower) {
     const auto& camera = *game.Services().MainCamera.Camera();
     const auto& panel = *game.Services().Screens.GetScreen<Core::GameLoop::GameScreen>()->ShootingPanel;
     const auto& hero = *game.Services().PlayerSpawner.PlayerView();
+    const auto& kept = *game.Services().Shooting.PrevTrajectory();
+    const Engine::Rect screen{Vec2(0), Engine::Screen::Size()};
     for (const float power : {0.25f, 0.6f, 1.0f}) {
       for (float angle = -180; angle < 180; angle += 10) {
         SCOPED_TRACE(fmt::format("{}x{}, {} degrees at {}", size.x, size.y, angle, power));
         game.Draw({angle, power});
         const Engine::Rect box = panel.PanelTransform->WorldRect();
-        for (const Vec2 dot : game.Dots()) {
+        EXPECT_TRUE(screen.Contains(box.Min) && screen.Contains(box.Max));
+
+        // Neither the live path nor the one kept from the last shot runs under the readout.
+        std::vector<Vec2> dots = game.Dots();
+        for (const auto& step : kept.TrajectorySteps) {
+          if (kept.IsActive()) dots.push_back(step->Transform->Position());
+        }
+        for (const Vec2 dot : dots) {
           const Vec2 seen = camera.WorldToScreen(dot);
-          const Vec2 nearest = glm::clamp(seen, box.Min, box.Max);
-          EXPECT_GT(glm::distance(seen, nearest), 20) << "a dot at " << seen.x << ", " << seen.y;
+          EXPECT_GT(DistanceToRect(seen, box), Clearance) << "a dot at " << seen.x << ", " << seen.y;
         }
         hero.Owner().ForEach<Core::Characters::CharacterBoneView>([&](const Core::Characters::CharacterBoneView& bone) {
-          const Engine::Rect zone = bone.Collider->Bounds();
-          EXPECT_FALSE(box.Overlaps({camera.WorldToScreen(zone.Min), camera.WorldToScreen(zone.Max)}));
+          EXPECT_FALSE(box.Overlaps(OnScreen(camera, bone.Collider->Bounds())));
         });
+
+        // A shot that goes up, or a little down, either way, runs clear of the hero's own bar.
+        if (angle >= -20 || angle <= -160) {
+          hero.CharacterPanel->Owner().ForEach<Engine::Image>([&](const Engine::Image& image) {
+            if (!image.Owner().IsActive()) return;
+            for (const Vec2 dot : game.Dots()) {
+              EXPECT_GT(DistanceToRect(camera.WorldToScreen(dot), OnScreen(camera, image.Owner().WorldRect())),
+                        Clearance)
+                  << image.Owner().Name();
+            }
+          });
+        }
         game.Up();
         ASSERT_TRUE(game.WaitForTurn());
       }
@@ -234,6 +266,19 @@ TEST(Shooting, ThePanelReadsWholeAnglesExactly) {
     game.Move(press + pull.first);
     EXPECT_THAT(game.Texts(), testing::Contains(testing::Field(&VisibleText::Text, pull.second)));
   }
+}
+
+TEST(Shooting, AShotLeavesAlongTheAimThatTheFingerLastMadeInTheFrameOfItsRelease) {
+  auto game = BattleGame::InRun();
+  game.Draw({28, 1});
+  game.Release({10, 1});
+  ASSERT_TRUE(game.WaitUntil([&] { return !game.Arrows().empty(); }, 0.1f));
+  EXPECT_NEAR(Engine::AngleOf(game.Arrows().at(0)->Rigidbody->Velocity()), 10, 0.5);
+
+  // The path that stays for the next turn is the one of that last aim too.
+  ASSERT_TRUE(game.WaitForTurn());
+  const auto& kept = game.Services().Shooting.PrevTrajectory()->TrajectorySteps;
+  EXPECT_NEAR(Engine::AngleOf(kept.at(0)->Transform->Position() - game.ArrowPoint()), 10, 0.5);
 }
 
 TEST(Shooting, AFingerThatRestsOnTheScreenUntilTheTurnComesDoesNotShoot) {
