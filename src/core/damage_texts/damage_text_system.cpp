@@ -15,7 +15,7 @@ constexpr std::size_t MostStackedTexts = 12;
 
 // In pixels of the letters, on top of the margins that each text keeps around them: the texts of one list sit close,
 // one under the other, and well apart from any other text.
-constexpr float InListOverlap = 18;
+constexpr float InListOverlap = 12;
 constexpr float BetweenGroupsGap = 56;
 
 }  // namespace
