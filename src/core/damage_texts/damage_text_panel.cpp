@@ -22,6 +22,14 @@ void DamageTextPanel::MarkPlace() {
   const Engine::Affine toWorld = _damageText->Owner().World();
   _place = {toWorld.Point(ink.Min - Margin), toWorld.Point(ink.Max + Margin)};
   _fullScale = Owner().WorldScale().y;
+  _pixel = toWorld.Y.y;
+  _startY = Owner().Position().y;
+}
+
+void DamageTextPanel::SitOn(DamageTextPanel& below, float overlap) {
+  _below = &below;
+  _overlap = overlap;
+  Raise(below.Place().Max.y + below.Drift() - overlap - (_place.Min.y + Drift()));
 }
 
 void DamageTextPanel::Raise(float height) {
@@ -31,7 +39,8 @@ void DamageTextPanel::Raise(float height) {
 }
 
 void DamageTextPanel::Update(float deltaTime) {
-  if (_heightToRise <= 0) return;
+  if (_below) Raise(_below->Place().Max.y + _below->Drift() - _overlap - (_place.Min.y + Drift()));
+  if (_heightToRise == 0) return;
   const float step = _heightToRise * std::min(1.0f, deltaTime / RiseTime);
   _heightToRise -= step;
   Engine::Object& label = _damageText->Owner();

@@ -22,13 +22,24 @@ class DamageTextPanel : public Engine::Component {
   void MarkPlace();
   /// That place, with all that it has been raised by.
   const Engine::Rect& Place() const { return _place; }
-  /// Slides the label up inside the panel by that many world units.
+  /// Slides the label up inside the panel by that many world units, or down for a negative height.
   void Raise(float height);
+  /// The height in the world of a pixel of the letters.
+  float Pixel() const { return _pixel; }
+  /// How far the panel has drifted up since its place was marked.
+  float Drift() const { return Owner().Position().y - _startY; }
+  /// Keeps the letters that far over the place of another text, wherever each has drifted; for the texts of one
+  /// list, which start and so drift at different moments.
+  void SitOn(DamageTextPanel& below, float overlap);
 
  private:
   Engine::Ref<Engine::Text> _damageText;
   Engine::Rect _place;
   float _fullScale = 1;
+  float _pixel = 1;
+  float _startY = 0;
+  Engine::Ref<DamageTextPanel> _below;
+  float _overlap = 0;
   float _heightToRise = 0;
 };
 

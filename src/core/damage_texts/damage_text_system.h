@@ -19,11 +19,15 @@ class DamageTextSystem : public IDamageTextSystem {
   void Clear() override { _animations.End(); }
 
  private:
-  void MakeRoomFor(DamageTextPanel& panel);
+  /// Newest first.
+  using Group = std::vector<Engine::Ref<DamageTextPanel>>;
+
+  Engine::Ref<DamageTextPanel> Show(const DamageTextData& textData, DamageTextPanel* above);
+  void MakeRoomFor(DamageTextPanel& panel, DamageTextPanel* above);
 
   const DamageTextConfig& _damageTextConfig;
   Common::SimplePool<std::vector<DamageTextData>> _damageTextsDataPool;
-  std::vector<Engine::Ref<DamageTextPanel>> _latestPanels;  // newest first
+  std::vector<Group> _latestGroups;  // newest first
   Common::RectStack _stack;
   Engine::Scope _animations;  // each cleans up after itself, also when it is cut short
 };

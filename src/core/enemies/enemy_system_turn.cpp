@@ -116,10 +116,10 @@ Task EnemySystem::EnemyMoveToPlayerAsync(Enemy enemy) {
   const float toHero = enemy.View->Body().Position().x - _playerPosition.x;
 
   if (toHero <= 0) {
-    // One thrown or pushed behind the hero comes round to his front, to strike from there like the rest.
-    const float toFront = data.AttackDistance - toHero;
-    data.IsInAttackRange = toFront <= fullWalk;
-    return EnemyMoveAsync(enemy, std::min(toFront, fullWalk), true);
+    // One thrown or pushed behind the hero never strikes from there: it comes round to his front this turn, and
+    // strikes from there from its next turn like the rest.
+    data.IsInAttackRange = false;
+    return EnemyMoveAsync(enemy, std::min(data.AttackDistance - toHero, fullWalk), true);
   }
   const float toReach = toHero - data.AttackDistance;
   data.IsInAttackRange = toReach <= fullWalk;
@@ -150,7 +150,7 @@ Task EnemySystem::EnemyMoveAsync(Enemy enemy, float deltaMove, bool facesWalk) {
   if (!IsAlive(enemy)) co_return;
 
   Play(enemy, CharacterAnimationType::Idle);
-  Face(view, -1);
+  Face(view, _playerPosition.x - body.Position().x);  // toward the hero, even when a walk ends short of his front
   view.EnemyPhysicView->Rigidbody->SetKinematic(false);
   view.EnemyPhysicView->SetBonesTrigger(false);
   OnEnemyStopMove.Raise(*view.CameraTargetPoint);

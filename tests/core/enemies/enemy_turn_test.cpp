@@ -76,33 +76,41 @@ TEST_F(EnemyTurn, AnEnemyWalksAsFarAsItMayAndStrikesOnlyWithinReach) {
 
   PlayTurn();
 
-  EXPECT_THAT(stops, ElementsAre(at(20), at(2), stepBackFrom(2), at(1.5f), stepBackFrom(1.5f), at(2), stepBackFrom(2)));
-  EXPECT_EQ(HeroLoss(), 3 * (30 - _game->Hero().Defense));
+  // The one behind him comes round to his front and does not strike in the same turn.
+  EXPECT_THAT(stops, ElementsAre(at(20), at(2), stepBackFrom(2), at(1.5f), stepBackFrom(1.5f), at(2)));
+  EXPECT_EQ(HeroLoss(), 2 * (30 - _game->Hero().Defense));
   EXPECT_FALSE(IsWalkHeard());
 }
 
-TEST_F(EnemyTurn, OneBehindTheHeroComesRoundToHisFrontAndCanBeBroughtDown) {
+TEST_F(EnemyTurn, OneBehindTheHeroComesRoundToHisFrontFacingHimAndStrikesFromItsNextTurn) {
   StartWithDummies({{"goblin", -12}}, {.Damage = 100});
   std::vector<float> stops;
   System().OnEnemyStopMove.Add(&_listener, [&](Engine::Object& at) { stops.push_back(at.Position().x); });
   const auto facesRight = [&] { return View().SkeletonAnimation->Owner().LocalScale().x > 0; };
+  const auto at = [](float x) { return testing::FloatNear(x, 0.001f); };
 
-  // Too far to reach his front in one walk, it walks its whole way toward it, facing where it goes.
+  // Too far to reach his front in one walk, it walks its whole way toward it, and stops still facing him.
   Engine::Task turn = PlayUntil("walk");
   EXPECT_TRUE(facesRight());
   Finish(turn);
-  EXPECT_FALSE(facesRight());
-  EXPECT_EQ(HeroLoss(), 0);
+  EXPECT_TRUE(facesRight());
+  EXPECT_THAT(stops, ElementsAre(at(-2)));
 
+  // Still behind him as its turn starts, it comes round to his front and turns to him there, but does not strike.
   turn = PlayUntil("walk");
   EXPECT_TRUE(facesRight());
   Finish(turn);
   EXPECT_FALSE(facesRight());
+  EXPECT_THAT(stops, ElementsAre(at(-2), at(2)));
+  EXPECT_EQ(HeroLoss(), 0);
+
+  // In front of him, it strikes like any other, and steps back facing him.
+  PlayTurn();
+  EXPECT_FALSE(facesRight());
   EXPECT_EQ(HeroLoss(), 30 - _game->Hero().Defense);
-  ASSERT_EQ(stops.size(), 3u);
-  EXPECT_NEAR(stops[0], -2, 0.001f);
-  EXPECT_NEAR(stops[1], 2, 0.001f);
-  EXPECT_GT(stops[2], 2);
+  ASSERT_EQ(stops.size(), 4u);
+  EXPECT_NEAR(stops[2], 2, 0.001f);
+  EXPECT_GT(stops[3], 2);
   EXPECT_NEAR(View().Body().Position().y, 0, 0.1f);
 
   _game->FightWave();

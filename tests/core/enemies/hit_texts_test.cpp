@@ -74,6 +74,74 @@ TEST_F(HitTexts, AHeadshotAndItsNumberStandClearOfThePanelOfEveryKindAndOfABoss)
   }
 }
 
+/// Hits that come together, on one enemy or on a row of them close together: every text stands clear of the others,
+/// and each "Headshot!" sits right over its own number, nearer to it than to any other text.
+TEST_F(HitTexts, TextsThatComeTogetherStandApartAndAHeadshotSitsOverItsOwnNumber) {
+  using Core::Characters::HitData;
+  const HitData blast{.Damage = 11}, head{.Damage = 22, .BoneType = CharacterBoneType::Head};
+  struct Case {
+    std::string Name;
+    std::vector<float> Enemies;
+    std::vector<std::pair<int, HitData>> Hits;  // on which enemy, one a frame
+    std::multiset<std::string> HeadshotNumbers;
+  };
+  const Case cases[] = {
+      {"a blast and a headshot on one", {9}, {{0, blast}, {0, head}}, {"22"}},
+      {"an arrow through a row",
+       {9, 10.3f, 11.6f},
+       {{0, head}, {1, {.Damage = 33, .BoneType = CharacterBoneType::Head}}, {2, blast}},
+       {"22", "33"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    std::vector<EnemyRow> enemies;
+    for (const float x : test.Enemies) enemies.push_back({"goblin", x});
+    Start(enemies);
+    for (const auto& [index, hit] : test.Hits) {
+      Hit(hit, index);
+      _game->Step();
+    }
+    _game->Wait(0.5f);
+
+    struct Shown {
+      std::string Text;
+      Engine::Rect Ink;
+    };
+    std::vector<Shown> shown;
+    for (const DamageTextPanel* text : Engine::Scenes::FindAll<DamageTextPanel>()) {
+      shown.push_back({text->Owner().GetInChildren<Engine::Text>()->GetText(), InkOf(*text)});
+    }
+    ASSERT_EQ(shown.size(), test.Hits.size() + std::ranges::count(test.Hits, CharacterBoneType::Head,
+                                                                  [](const auto& hit) { return hit.second.BoneType; }));
+    // Those of one panel: a text's height sets the scale of the gaps.
+    const float height = shown.front().Ink.Size().y;
+    std::multiset<std::string> undersLabels;
+    for (const Shown& label : shown) {
+      for (const Shown& other : shown) {
+        if (&label == &other) continue;
+        EXPECT_FALSE(label.Ink.Overlaps(other.Ink)) << label.Text << " on " << other.Text;
+      }
+      if (label.Text != "Headshot!") continue;
+      // The nearest text under the label, of those it overhangs, is its number, close under it.
+      const Shown* under = nullptr;
+      for (const Shown& other : shown) {
+        const bool overhung = other.Ink.Max.x > label.Ink.Min.x && other.Ink.Min.x < label.Ink.Max.x;
+        if (&other == &label || !overhung || other.Ink.Max.y > label.Ink.Min.y) continue;
+        if (!under || other.Ink.Max.y > under->Ink.Max.y) under = &other;
+      }
+      ASSERT_NE(under, nullptr);
+      EXPECT_LT(label.Ink.Min.y - under->Ink.Max.y, height / 4) << under->Text;
+      for (const Shown& other : shown) {
+        const bool overhangs = other.Ink.Max.x > label.Ink.Min.x && other.Ink.Min.x < label.Ink.Max.x;
+        if (&other == &label || &other == under || !overhangs || other.Ink.Min.y < label.Ink.Max.y) continue;
+        EXPECT_GT(other.Ink.Min.y - label.Ink.Max.y, height / 2) << other.Text << " is as close over it";
+      }
+      undersLabels.insert(under->Text);
+    }
+    EXPECT_EQ(undersLabels, test.HeadshotNumbers);
+  }
+}
+
 /// The camera follows the arrow, then the enemy who is left, and comes home; it never waits for the name, which comes a
 /// little after the last kill. The name of a series is seen whole, on every shape of screen, whether the two fall
 /// before the hero or out of his sight.
