@@ -99,6 +99,7 @@ Engine::Task GameLoopSystem::StartGameAsync(int locationId, int levelId, int wav
   Screen().SetInspectLocationButtonActive(false);
 
   ChooseLocation(locationId, levelId);
+  _firstLevelId = _levelId;
   _currentWaveId = waveId;
   _isGameEnded = _isWin = false;
 
