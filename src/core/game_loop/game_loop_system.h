@@ -115,6 +115,7 @@ class GameLoopSystem : public IGameLoopSystem {
   void AddCardsReward();
   void ShowResult();
   void SetRewards();
+  void MarkRunFinished();
   void GameEndGlowAnimation(Engine::Object& glowRoot);
   void OpenNextLocation();
 
