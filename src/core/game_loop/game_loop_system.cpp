@@ -99,8 +99,14 @@ Engine::Task GameLoopSystem::StartGameAsync(int locationId, int levelId, int wav
   Screen().SetInspectLocationButtonActive(false);
 
   ChooseLocation(locationId, levelId);
+  _firstLevelId = _levelId;
   _currentWaveId = waveId;
   _isGameEnded = _isWin = false;
+  // A continued run keeps its number; a new one, or one saved before runs were counted, takes the next.
+  if (RunRecord().RunNumber == 0) {
+    RunRecord().RunNumber =
+        Storage::NextRunNumber(Progress(), _dataStorageSystem.GetStorageData<Storage::AllPlayerStorageData>());
+  }
 
   _coreGameCurrencySystem.Initialize();
   SetUpField();

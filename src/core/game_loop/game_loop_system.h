@@ -115,6 +115,7 @@ class GameLoopSystem : public IGameLoopSystem {
   void AddCardsReward();
   void ShowResult();
   void SetRewards();
+  void MarkRunFinished();
   void GameEndGlowAnimation(Engine::Object& glowRoot);
   void OpenNextLocation();
 
@@ -143,6 +144,7 @@ class GameLoopSystem : public IGameLoopSystem {
   const LocationConfig* _currentLocationConfig = nullptr;  // null outside a run
   int _locationId = 0;
   int _levelId = 0;
+  int _firstLevelId = 0;   // where the run was started or continued
   int _currentWaveId = 0;  // 0 while the level's wave is fought, 1 once it is cleared
   TutorialFlags _tutorial;
   bool _needWaitForTrap = false;

@@ -81,7 +81,19 @@ void GameLoopSystem::ShowResult() {
   _gameEndScreen->SetWin(_isWin);
   _gameEndScreen->SetToMenuButtonText(_needToUpgrades ? "Upgrades" : "Resume");
   SetRewards();
+  MarkRunFinished();
   _gameEndScreen->OnToMenuButtonClick.Add(this, &GameLoopSystem::ToMenu);
+}
+
+// A player may close the game on its result, and then the next launch banks what leaving it would have banked.
+void GameLoopSystem::MarkRunFinished() {
+  Storage::GameLoopStorageData& run = RunRecord();
+  run.Result = _isWin ? Storage::RunResult::Won : Storage::RunResult::Lost;
+  run.WonCards.clear();
+  for (const RewardData& reward : run.RewardsData) {
+    if (reward.IsCardReward()) run.WonCards.push_back({reward.PlayerType, reward.Value});
+  }
+  _dataStorageSystem.Save<Storage::GameLoopStorageData>();
 }
 
 void GameLoopSystem::SetRewards() {

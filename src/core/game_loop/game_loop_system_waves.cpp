@@ -37,8 +37,11 @@ void GameLoopSystem::StartLevel() {
 Engine::Task GameLoopSystem::StartWaveAsync() {
   _screenManager.ShowScreen<GameScreen>();
   _playerSystem.ApplyRepeatableBuffs();
+  // The first wave of a run is named at once: the one that it starts from, and a boss wave is still announced.
   if (_levelId == 0) {
     ChangeWaveText(1, false);
+  } else if (_levelId == _firstLevelId && !IsLastLevel()) {
+    ChangeWaveText(_levelId + 1, false);
   } else {
     co_await ChangeWaveTextAnimated();
   }
@@ -73,7 +76,11 @@ Engine::Task GameLoopSystem::ChangeWaveTextAnimated() {
     return {};
   }
 
-  ChangeWaveText(_levelId, false);
+  if (_levelId == _firstLevelId) {
+    changeText();
+  } else {
+    ChangeWaveText(_levelId, false);
+  }
   const Engine::Ref<Engine::Object> banner = Screen().WaveInfoPanelTransform;
   const Engine::Ref<Engine::Object> alert = Screen().BossWaveAlertGO;
   if (isBossWave) {

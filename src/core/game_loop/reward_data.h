@@ -21,6 +21,8 @@ struct RewardData {
 struct CardRewardData {
   Players::PlayerType PlayerType = Players::PlayerType::None;
   int Value = 0;
+
+  bool operator==(const CardRewardData&) const = default;
 };
 
 }  // namespace Core::GameLoop

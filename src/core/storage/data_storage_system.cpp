@@ -37,20 +37,22 @@ void DataStorageSystem::ClearAll() {
 }
 
 template <class Record>
-void DataStorageSystem::WriteFile(const Record& record) const {
+bool DataStorageSystem::WriteFile(const Record& record) const {
   const auto report = [](std::string_view problem) {
     Engine::Log::Error("При сохранении {0}, получена ошибка {1}", Record::TypeName, problem);
+    return false;
   };
   if (!_isLoaded) return report("the saves have not been loaded yet");
   try {
     Engine::Files::WriteText(Engine::Files::DataFolder() / SaveFileName<Record>(), FormatRecord(record));
+    return true;
   } catch (const std::exception& error) {
-    report(error.what());
+    return report(error.what());
   }
 }
 
-void DataStorageSystem::Write(const AllPlayerStorageData& record) { WriteFile(record); }
-void DataStorageSystem::Write(const GameLoopStorageData& record) { WriteFile(record); }
-void DataStorageSystem::Write(const MetaStorageData& record) { WriteFile(record); }
+bool DataStorageSystem::Write(const AllPlayerStorageData& record) { return WriteFile(record); }
+bool DataStorageSystem::Write(const GameLoopStorageData& record) { return WriteFile(record); }
+bool DataStorageSystem::Write(const MetaStorageData& record) { return WriteFile(record); }
 
 }  // namespace Core::Storage

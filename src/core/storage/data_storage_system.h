@@ -18,12 +18,12 @@ class DataStorageSystem : public IDataStorageSystem {
   void ClearAll() override;
 
  private:
-  void Write(const AllPlayerStorageData& record) override;
-  void Write(const GameLoopStorageData& record) override;
-  void Write(const MetaStorageData& record) override;
+  bool Write(const AllPlayerStorageData& record) override;
+  bool Write(const GameLoopStorageData& record) override;
+  bool Write(const MetaStorageData& record) override;
 
   template <class Record>
-  void WriteFile(const Record& record) const;
+  bool WriteFile(const Record& record) const;
 
   bool _isLoaded = false;  // until then, a save would replace the player's progress with defaults
 };

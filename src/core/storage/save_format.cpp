@@ -15,7 +15,11 @@ namespace {
 template <class T, class Plain>
 concept Is = std::same_as<std::remove_const_t<T>, Plain>;
 
-// The members of each object of a file, in the order written. Reading and writing both follow these lists.
+// The members of each object of a file, in the order written. Reading and writing both follow these lists. A member
+// marked `Optional` is written only when it differs from its default, so that a file that has no use for it reads as
+// it did before the member existed.
+
+struct Optional {};
 
 void VisitMembers(Is<Meta::Tutorial::StepData> auto& key, auto visit) {
   visit("Sequence", key.Sequence);
@@ -39,6 +43,7 @@ void VisitMembers(Is<MetaStorageData> auto& record, auto visit) {
   visit("MuteMusic", record.MuteMusic);
   visit("IsTutorialComplete", record.IsTutorialComplete);
   visit("TutorialStoragesData", record.TutorialStoragesData);
+  visit("LastBankedRunNumber", record.LastBankedRunNumber, Optional{});
 }
 
 void VisitMembers(Is<Buffs::BuffTypeData> auto& key, auto visit) {
@@ -48,6 +53,11 @@ void VisitMembers(Is<Buffs::BuffTypeData> auto& key, auto visit) {
 
 void VisitMembers(Is<GameLoop::RewardData> auto& row, auto visit) {
   visit("RewardType", row.RewardType);
+  visit("Value", row.Value);
+}
+
+void VisitMembers(Is<GameLoop::CardRewardData> auto& row, auto visit) {
+  visit("PlayerType", row.PlayerType);
   visit("Value", row.Value);
 }
 
@@ -61,6 +71,9 @@ void VisitMembers(Is<GameLoopStorageData> auto& record, auto visit) {
   visit("PlayerDamage", record.PlayerDamage);
   visit("PlayerDefense", record.PlayerDefense);
   visit("RewardsData", record.RewardsData);
+  visit("RunNumber", record.RunNumber, Optional{});
+  visit("Result", record.Result, Optional{});
+  visit("WonCards", record.WonCards, Optional{});
 }
 
 void VisitMembers(Is<PlayerStorageData> auto& row, auto visit) {
@@ -72,6 +85,7 @@ void VisitMembers(Is<PlayerStorageData> auto& row, auto visit) {
 
 void VisitMembers(Is<AllPlayerStorageData> auto& record, auto visit) {
   visit("PlayerStoragesData", record.PlayerStoragesData);
+  visit("LastBankedRunNumber", record.LastBankedRunNumber, Optional{});
 }
 
 template <class T>
@@ -84,7 +98,9 @@ nlohmann::ordered_json ToJson(const T& value) {
     return list;
   } else {
     auto object = nlohmann::ordered_json::object();
-    VisitMembers(value, [&](const char* name, const auto& member) { object[name] = ToJson(member); });
+    VisitMembers(value, [&](const char* name, const auto& member, std::same_as<Optional> auto... optional) {
+      if (sizeof...(optional) == 0 || member != std::remove_cvref_t<decltype(member)>{}) object[name] = ToJson(member);
+    });
     return object;
   }
 }
@@ -107,7 +123,7 @@ void FromJson(const nlohmann::json& json, const std::string& name, T& value) {
     for (const nlohmann::json& row : json) FromJson(row, "a row of " + name, value.emplace_back());
   } else {
     Expect(json.is_object(), name, "an object");
-    VisitMembers(value, [&](const char* memberName, auto& member) {
+    VisitMembers(value, [&](const char* memberName, auto& member, std::same_as<Optional> auto...) {
       if (const auto found = json.find(memberName); found != json.end()) FromJson(*found, memberName, member);
     });
   }

@@ -1,5 +1,7 @@
 #include "core/storage/storage_data.h"
 
+#include <algorithm>
+
 #include "common/utils/lookup.h"
 #include "common/utils/saturate.h"
 
@@ -40,6 +42,9 @@ void GameLoopStorageData::Clear() {
   CoreGameCurrencyAmount = 0;
   PlayerMaxHealth = PlayerHealth = PlayerDamage = PlayerDefense = -1;
   for (RewardData& row : RewardsData) row.Value = 0;
+  RunNumber = 0;
+  Result = RunResult::None;
+  WonCards.clear();
 }
 
 PlayerStorageData& AllPlayerStorageData::GetPlayerStorageData(Players::PlayerType playerType) {
@@ -47,6 +52,10 @@ PlayerStorageData& AllPlayerStorageData::GetPlayerStorageData(Players::PlayerTyp
   Engine::Log::Warning("Не удалось получить хранимые данные игрока по типу {0}, будет создана пустышка",
                        Engine::EnumName(playerType));
   return PlayerStoragesData.emplace_back(PlayerStorageData{playerType});
+}
+
+int NextRunNumber(const MetaStorageData& progress, const AllPlayerStorageData& heroes) {
+  return Common::SaturatingAdd(std::max(progress.LastBankedRunNumber, heroes.LastBankedRunNumber), 1);
 }
 
 }  // namespace Core::Storage

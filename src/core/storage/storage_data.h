@@ -36,6 +36,8 @@ struct MetaStorageData {
   bool MuteMusic = false;
   bool IsTutorialComplete = false;
   std::deque<TutorialStorageData> TutorialStoragesData;
+  /// The last run whose coins and experience are in here (see `GameLoopStorageData::RunNumber`).
+  int LastBankedRunNumber = 0;
 
   TutorialStorageData& GetTutorialStorageData(Meta::Tutorial::StepData stepData);
   TutorialStorageData& GetTutorialStorageData(int sequence, int step) {
@@ -45,7 +47,11 @@ struct MetaStorageData {
   bool operator==(const MetaStorageData&) const = default;
 };
 
-/// The run in progress, as it stood at the start of its level; -1 means none.
+/// How a run ended; saves hold it by number.
+enum class RunResult { None, Lost, Won };
+
+/// The run in progress, as it stood at the start of its level; -1 means none. Once its result shows, the run is
+/// finished and waits only to be banked.
 struct GameLoopStorageData {
   static constexpr std::string_view TypeName = "Core.DataStorage.Data.GameLoopStorageData";
 
@@ -58,12 +64,19 @@ struct GameLoopStorageData {
   int PlayerDamage = -1;
   int PlayerDefense = -1;
   std::deque<GameLoop::RewardData> RewardsData;
+  /// Counted from 1 over the player's runs, so that the records a run pays into can tell whether they hold it yet; 0
+  /// for none, or for a run saved before runs were counted.
+  int RunNumber = 0;
+  RunResult Result = RunResult::None;
+  /// A won run's cards, by hero, since the reward rows of a file do not say whose cards they are.
+  std::vector<GameLoop::CardRewardData> WonCards;
 
   GameLoop::RewardData& GetRewardData(GameLoop::RewardType type);
   void AddReward(GameLoop::RewardType type, int value);
   void AddCardReward(const GameLoop::CardRewardData& rewardData);
   /// The reward rows stay, at 0.
   void Clear();
+  bool IsFinished() const { return Result != RunResult::None; }
 
   bool operator==(const GameLoopStorageData&) const = default;
 };
@@ -82,10 +95,15 @@ struct AllPlayerStorageData {
   static constexpr std::string_view TypeName = "Core.DataStorage.Data.AllPlayerStorageData";
 
   std::deque<PlayerStorageData> PlayerStoragesData;
+  /// The last run whose cards are in here (see `GameLoopStorageData::RunNumber`).
+  int LastBankedRunNumber = 0;
 
   PlayerStorageData& GetPlayerStorageData(Players::PlayerType playerType);
 
   bool operator==(const AllPlayerStorageData&) const = default;
 };
+
+/// The number of a run that starts now: one past the last that has been banked.
+int NextRunNumber(const MetaStorageData& progress, const AllPlayerStorageData& heroes);
 
 }  // namespace Core::Storage

@@ -78,6 +78,7 @@ Engine::Task MenuLoopSystem::InitializeAsync() {
   _upgradesSystem.Initialize();
   _bottomPanelAttentionSystem.Initialize();
   _dataStorageSystem.OnClearAll.Add(this, &MenuLoopSystem::TakeUpClearedSaves);
+  SettleStoredRun();
 
   if (HasReachedMenu(Progress())) {
     OpenMenu();
@@ -210,22 +211,63 @@ void MenuLoopSystem::ToMenuFromGame(bool /*isWin*/, bool needToUpgrades) {
   ShowScreen(needToUpgrades ? MenuScreenType::Heroes : MenuScreenType::MainMenu);
 }
 
-void MenuLoopSystem::GetReward() {
-  auto& run = _dataStorageSystem.GetStorageData<GameLoopStorageData>();
-  _softCurrencySystem.AddCurrency(run.GetRewardData(RewardType::Soft).Value);
-  _playerInfoSystem.AddPlayerExp(run.GetRewardData(RewardType::Exp).Value);
-  _bottomPanelAttentionSystem.Refresh();  // a new level may have opened the next upgrade
+void MenuLoopSystem::GetReward() { BankRun(false); }
 
-  for (const Core::GameLoop::RewardData& reward : run.RewardsData) {
-    if (reward.Value < 0 || !reward.IsCardReward()) continue;
-    _addPlayerCardSystem.AddCards(reward.PlayerType, reward.Value);  // which opens the hero
-    if (const auto* hero = _playersConfig.GetPlayerConfig(reward.PlayerType)) {
-      Engine::Analytics::CustomEvent(fmt::format("GotHero:{0}:{1}", hero->HeroName, reward.Value));
-    }
+// A run closed on its result is banked as leaving it would have banked it, and one whose banking was cut short is
+// banked no further than it got. Neither is offered again.
+void MenuLoopSystem::SettleStoredRun() {
+  auto& run = _dataStorageSystem.GetStorageData<GameLoopStorageData>();
+  if (run.IsFinished()) {
+    for (const Core::GameLoop::CardRewardData& cards : run.WonCards) run.AddCardReward(cards);
+    return BankRun(true);
   }
-  _dataStorageSystem.Save<AllPlayerStorageData>();
-  run.Clear();
+  const auto& heroes = _dataStorageSystem.GetStorageData<AllPlayerStorageData>();
+  if (run.RunNumber == 0 || run.RunNumber >= Core::Storage::NextRunNumber(Progress(), heroes)) return;
+  run.Clear();  // banked, though its file could not be cleared then
   _dataStorageSystem.Save<GameLoopStorageData>();
+}
+
+// Each record takes the run once, in one write along with the number of the run, so that neither a failed write nor
+// the game closing between two of them can bank a run twice. The run is cleared.
+void MenuLoopSystem::BankRun(bool countsWin) {
+  auto& run = _dataStorageSystem.GetStorageData<GameLoopStorageData>();
+  const auto isDue = [&run](int& lastBanked) {
+    if (run.RunNumber == 0) return true;  // nothing earned, or a run from before runs were counted
+    if (lastBanked >= run.RunNumber) return false;
+    lastBanked = run.RunNumber;
+    return true;
+  };
+
+  const bool isBanked = _dataStorageSystem.SaveTogether([&] {
+    MetaStorageData& progress = Progress();
+    if (isDue(progress.LastBankedRunNumber)) {
+      _softCurrencySystem.AddCurrency(run.GetRewardData(RewardType::Soft).Value);
+      _playerInfoSystem.AddPlayerExp(run.GetRewardData(RewardType::Exp).Value);
+      _bottomPanelAttentionSystem.Refresh();  // a new level may have opened the next upgrade
+      // As the result opened the next location, in case that did not reach the file.
+      if (countsWin && run.Result == Core::Storage::RunResult::Won && progress.IsTutorialComplete &&
+          run.LocationId == progress.LastOpenedLocationId) {
+        ++progress.LastOpenedLocationId;
+      }
+      _dataStorageSystem.Save<MetaStorageData>();
+    }
+
+    auto& heroes = _dataStorageSystem.GetStorageData<AllPlayerStorageData>();
+    if (isDue(heroes.LastBankedRunNumber)) {
+      for (const Core::GameLoop::RewardData& reward : run.RewardsData) {
+        if (reward.Value < 0 || !reward.IsCardReward()) continue;
+        _addPlayerCardSystem.AddCards(reward.PlayerType, reward.Value);  // which opens the hero
+        if (const auto* hero = _playersConfig.GetPlayerConfig(reward.PlayerType)) {
+          Engine::Analytics::CustomEvent(fmt::format("GotHero:{0}:{1}", hero->HeroName, reward.Value));
+        }
+      }
+      _dataStorageSystem.Save<AllPlayerStorageData>();
+    }
+  });
+
+  run.Clear();
+  // Otherwise the finished run stays on disk, and the next launch banks whatever did not reach its file.
+  if (isBanked) _dataStorageSystem.Save<GameLoopStorageData>();
 }
 
 }  // namespace Meta::MenuLoop

@@ -55,6 +55,8 @@ class MenuLoopSystem final : public IMenuLoopSystem {
 
   void ToMenuFromGame(bool isWin, bool needToUpgrades);
   void GetReward();
+  void SettleStoredRun();
+  void BankRun(bool countsWin);
 
   Common::IScreenManager& _screenManager;
   Core::GameLoop::IGameLoopSystem& _gameLoopSystem;

@@ -15,6 +15,7 @@ using Core::Players::PlayerType;
 using Core::Storage::AllPlayerStorageData;
 using Core::Storage::GameLoopStorageData;
 using Core::Storage::MetaStorageData;
+using Core::Storage::RunResult;
 
 namespace {
 
@@ -49,7 +50,7 @@ void SaveIfChanged(Core::Storage::IDataStorageSystem& storage, Change change) {
 }
 
 /// The result screen shows every row, but only the first of coins and of experience is banked. Whose cards a row holds
-/// is not saved, so the game itself never saves one that is not empty.
+/// is not saved, so a finished run banks its cards from `WonCards` instead, and a row of cards is never banked.
 void DropUnbankableRewards(GameLoopStorageData& run) {
   std::set<RewardType> awaited{RewardType::Soft, RewardType::Exp};
   DropRows("RewardsData", run.RewardsData, [&](const Core::GameLoop::RewardData& row) {
@@ -78,6 +79,7 @@ void SaveRepair::RepairProgress(MetaStorageData& progress) const {
   Clamp("PlayerUpgradeBoughtCount", progress.PlayerUpgradeBoughtCount, 0, CountOf(_upgradesConfig.UpgradeConfigs));
   // One past the last location says that the last one has been won.
   Clamp("LastOpenedLocationId", progress.LastOpenedLocationId, 0, CountOf(_gameLoopConfig.LocationConfigs));
+  Clamp("LastBankedRunNumber", progress.LastBankedRunNumber, 0);
 }
 
 void SaveRepair::RepairHeroes(AllPlayerStorageData& heroes, PlayerType currentHero) const {
@@ -86,6 +88,7 @@ void SaveRepair::RepairHeroes(AllPlayerStorageData& heroes, PlayerType currentHe
     Clamp("Level", row.Level, 1, CountOf(FindHero(row.PlayerType)->PlayerLevelConfigsData));
     Clamp("CardCount", row.CardCount, 0);
   }
+  Clamp("LastBankedRunNumber", heroes.LastBankedRunNumber, 0);
 
   if (currentHero == PlayerType::None) return;
   auto& current = heroes.GetPlayerStorageData(currentHero);
@@ -99,7 +102,8 @@ void SaveRepair::RepairRun(GameLoopStorageData& run, MetaStorageData& progress) 
 
   // The last hint lifts the start button above the offer to continue, and the new run would inherit the stored one.
   const bool isAmidMenuHints = HasReachedMenu(progress) && !IsHintDone(progress, Hint::StartRun);
-  if (isAmidMenuHints || !HasLevel(run.LocationId, run.LevelId)) {
+  // A finished run is not continued but banked, which the hints do not hinder.
+  if ((isAmidMenuHints && !run.IsFinished()) || !HasLevel(run.LocationId, run.LevelId)) {
     // Whatever else the record holds would otherwise be handed to the next run.
     const GameLoopStorageData stored = run;
     run.Clear();
@@ -119,6 +123,15 @@ void SaveRepair::RepairRun(GameLoopStorageData& run, MetaStorageData& progress) 
   // The hero starts afresh in any stat that is stored below zero, so only too much health needs mending.
   if (run.PlayerMaxHealth > 0 && run.PlayerHealth > 0) Clamp("PlayerHealth", run.PlayerHealth, 1, run.PlayerMaxHealth);
   for (auto& reward : run.RewardsData) Clamp("Value", reward.Value, 0);
+  Clamp("RunNumber", run.RunNumber, 0);
+  if (run.Result != RunResult::Won && run.Result != RunResult::Lost && run.Result != RunResult::None) {
+    Engine::Log::Warning("Недопустимое значение {0} в сохранении: {1}, заменено на {2}", "Result",
+                         static_cast<int>(run.Result), 0);
+    run.Result = RunResult::None;
+  }
+  DropRows("WonCards", run.WonCards, [&](const auto& cards) {
+    return run.Result != RunResult::Won || !FindHero(cards.PlayerType) || cards.Value < 0;
+  });
 }
 
 bool SaveRepair::HasLevel(int locationId, int levelId) const {

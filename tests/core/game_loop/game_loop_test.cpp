@@ -326,6 +326,24 @@ TEST(Run, IsContinuedAnyNumberOfTimesAsItStoodAtTheStartOfItsLevel) {
   }
 }
 
+TEST(Run, ContinuedItsBannerNamesTheWaveItContinuesFromItsFirstFrame) {
+  auto game = BattleGame::InRun({.Waves = {{}, {}, {}}});
+  for (const std::string banner : {"Wave 2/3", "Boss wave"}) {
+    KillFirstEnemy(game);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.TopScreen() == "ChooseBuffScreen"; }));
+    LeaveShop(game);
+    game.Relaunch();
+    Press(game, "ContinueLevelButton");
+    const std::string before = banner == "Boss wave" ? "Wave 2/3" : "Wave 1/3";
+    for (float waited = 0; waited < 3; waited += 0.1f) {
+      ASSERT_TRUE(game.Shows(banner)) << waited;
+      ASSERT_FALSE(game.Shows(before)) << waited;
+      game.Wait(0.1f);
+    }
+    ASSERT_TRUE(game.WaitForTurn());
+  }
+}
+
 TEST(Run, CardsAreDrawnByWeightAndATableWithNoWeightGivesNone) {
   TestGame game;
   const auto& heroes = game.Services().Config.PlayersConfig->PlayerConfigs;

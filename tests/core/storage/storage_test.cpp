@@ -129,6 +129,42 @@ TEST_F(Saves, ASaveBeforeTheLoadOrOneThatFailsIsReportedAndChangesNothing) {
   EXPECT_EQ(RunData.LevelId, 2);
 }
 
+TEST_F(Saves, SavesTakenTogetherWriteEachRecordOnceAtTheEndAndTellOfAFailure) {
+  Storage.LoadAsync();
+  std::filesystem::create_directory(PathOf("AllPlayerStorageData").string() + ".tmp");
+
+  const bool isWritten = Storage.SaveTogether([&] {
+    Progress.SoftCurrencyAmount = 10;
+    EXPECT_TRUE(Storage.Save<MetaStorageData>());
+    EXPECT_FALSE(std::filesystem::exists(PathOf("MetaStorageData")));  // or a crash here could leave half a change
+    Progress.PlayerExp = 4;
+    Storage.Save<MetaStorageData>();
+    Storage.Save<AllPlayerStorageData>();
+  });
+
+  EXPECT_FALSE(isWritten);
+  EXPECT_THAT(TextOf("MetaStorageData"), HasSubstr(R"("SoftCurrencyAmount":10,"PlayerLevel":1,"PlayerExp":4,)"));
+  EXPECT_THAT(Headless.Errors(), ElementsAre(HasSubstr("При сохранении Core.DataStorage.Data.AllPlayerStorageData")));
+  EXPECT_TRUE(Storage.SaveTogether([&] { Storage.Save<GameLoopStorageData>(); }));
+}
+
+TEST(SaveFormat, AFinishedRunKeepsWhoseCardsItWonAndAFileWithoutThatIsARunInProgress) {
+  GameLoopStorageData finished{
+      .LocationId = 1, .LevelId = 4, .RunNumber = 3, .Result = RunResult::Won, .WonCards = {{PlayerType::Hero_4, 6}}};
+  finished.AddCardReward({PlayerType::Hero_4, 6});
+  const std::string text = FormatRecord(finished);
+  EXPECT_THAT(text, HasSubstr(R"("WonCards": [)"));
+
+  finished.RewardsData = {{RewardType::Cards, 6}};
+  EXPECT_EQ(ParseRecord<GameLoopStorageData>(text), finished);
+  EXPECT_EQ(ParseRecord<MetaStorageData>(FormatRecord(MetaStorageData{.LastBankedRunNumber = 3})).LastBankedRunNumber,
+            3);
+
+  const GameLoopStorageData old = ParseRecord<GameLoopStorageData>(R"({"LocationId": 1, "LevelId": 2})");
+  EXPECT_EQ(old.RunNumber, 0);
+  EXPECT_FALSE(old.IsFinished());
+}
+
 TEST_F(Saves, ClearAllResetsTheRecordsThatServicesHoldAndTheirFiles) {
   Storage.LoadAsync();
   Progress.PlayerLevel = 7;
