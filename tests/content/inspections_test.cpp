@@ -10,6 +10,7 @@
 #include "core/enemies/enemy_view.h"
 #include "core/game_loop/configs.h"
 #include "core/traps/base_trap_view.h"
+#include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "support/newcomer.h"
 
@@ -111,6 +112,27 @@ TEST(Inspections, EveryShippedWaveOpensWithALookThatHoldsItsFurthestEnemyWhole) 
       }
       look.ExpectAllHeld();
     }
+  }
+}
+
+/// The wave that follows the shop opens briskly: the banner, the look and the way back leave the bow free within a few
+/// seconds, and a little more at a boss wave, whose alert plays in the banner.
+TEST(Inspections, EveryShippedWaveIsReadyToShootSoonAfterTheShopCloses) {
+  constexpr double LongestStart = 4, LongestBossStart = 5;  // seconds of game time
+  const WaveRow warmUp{.Enemies = {{"goblin", 9}}};
+  for (const ShippedWave& shipped : EveryShippedWave()) {
+    const bool isBoss = std::ranges::any_of(shipped.Wave.Enemies, &EnemyRow::IsBoss);
+    SCOPED_TRACE(fmt::format("{}, a wave with {}{}", shipped.Location, shipped.Wave.Enemies.front().Name,
+                             isBoss ? " (boss)" : ""));
+    auto game = BattleGame::InRun({.Waves = {warmUp, shipped.Wave}, .Damage = 100'000, .Game = {.Fps = 30}});
+    game.FightWave();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.TopScreen() == "ChooseBuffScreen"; }));
+    game.Wait(1.5f);  // the cards come in
+
+    game.TapButton("CloseButton");
+    const double closed = Engine::Time::Now();
+    ASSERT_TRUE(game.WaitForTurn());
+    EXPECT_LE(Engine::Time::Now() - closed, isBoss ? LongestBossStart : LongestStart);
   }
 }
 
