@@ -115,6 +115,28 @@ TEST(Inspections, EveryShippedWaveOpensWithALookThatHoldsItsFurthestEnemyWhole) 
   }
 }
 
+/// The look at the start of a boss wave comes to rest on the boss, and shows him whole with his bar on every shape.
+TEST(Inspections, EveryBossIsSeenWholeBeforeTheFirstShotOfHisWave) {
+  for (const ShippedWave& shipped : EveryShippedWave()) {
+    if (!shipped.Wave.Enemies.front().IsBoss) continue;
+    for (const glm::ivec2 size : {Narrowest, glm::ivec2(360, 780), glm::ivec2(439, 780), Widest}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", shipped.Location, size.x, size.y));
+      const std::string ground = fmt::format(R"({{"_terrainConfig": "configs/terrains/{}"}})", shipped.Location);
+      auto game =
+          BattleGame::InRun({.Waves = {shipped.Wave, {}},
+                             .WaitsForTurn = false,
+                             .Game = {.Patches = {{"configs/locations/fixture", ground}}, .Size = size, .Fps = 30}});
+      const Core::Enemies::EnemyView& boss = *game.Services().Enemies.EnemiesData().front().View;  // the first row
+      Look look(boss.Body().Position().x);
+      while (!game.CanShoot()) {
+        game.Step();
+        look.Watch(game, {SeenRect(boss)});
+      }
+      look.ExpectAllHeld();
+    }
+  }
+}
+
 /// The wave that follows the shop opens briskly: the banner, the look and the way back leave the bow free within a few
 /// seconds, and a little more at a boss wave, whose alert plays in the banner.
 TEST(Inspections, EveryShippedWaveIsReadyToShootSoonAfterTheShopCloses) {
