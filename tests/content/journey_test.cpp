@@ -250,19 +250,26 @@ std::string Describe(const Engine::Rect& rect) {
 }
 
 /// The aim is drawn from what the player sees: at full draw, on the narrowest phones, the hero and the nearest enemy
-/// are both on the screen, and both big enough to aim at a head.
+/// are both on the screen, and both big enough to aim at a head. The lens widens to that from a closer view, which
+/// holds the hero whole while he waits.
 TEST_P(ShippedLocation, AtFullDrawTheHeroAndTheNearestEnemyAreBothInView) {
   constexpr float ShortestCharacter = 200;  // logical pixels
+  constexpr float LeastWidening = 1.15f;    // of the view's height, from rest to full draw
   for (const glm::ivec2 size : {glm::ivec2(1337, 3120), glm::ivec2(1440, 3120)}) {
     for (const WaveRow& wave : Waves) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", Place(wave), size.x, size.y));
       BattleGame game = PlayAsShipped(wave, size);
+      game.Wait(1);
+      const Engine::Rect rest = game.View();
+      const auto& hero = *game.Services().PlayerSpawner.PlayerView();
+      EXPECT_TRUE(Holds(rest, SeenRect(hero.Owner(), *hero.CharacterPanel))) << "at rest, in " << Describe(rest);
+
       game.Draw({35, 1});
       game.Wait(1.5f);
       const Engine::Rect view = game.View();
       const float pixelsPerUnit = Engine::Screen::Height / view.Size().y;
+      EXPECT_GE(view.Size().y, LeastWidening * rest.Size().y) << "the lens widens with the power";
 
-      const auto& hero = *game.Services().PlayerSpawner.PlayerView();
       const Engine::Rect heroRect = SeenRect(hero.Owner(), *hero.CharacterPanel);
       EXPECT_TRUE(Holds(view, heroRect)) << "the hero " << Describe(heroRect) << " in " << Describe(view);
 
