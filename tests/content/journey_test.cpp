@@ -6,6 +6,7 @@
 
 #include "core/characters/character_bone_view.h"
 #include "core/characters/character_panel.h"
+#include "core/enemies/enemy_arrow_view.h"
 #include "core/enemies/enemy_view.h"
 #include "core/game_loop/configs.h"
 #include "core/players/player_view.h"
@@ -287,6 +288,43 @@ TEST_P(ShippedLocation, AtFullDrawTheHeroAndTheNearestEnemyAreBothInView) {
       }
       game.Up();
     }
+  }
+}
+
+/// An archer or a thrower shoots only from where the player, with the bow drawn, sees him whole on the narrowest phone:
+/// no blow comes from beyond the screen. A few of each kind try their luck at the reach, which differs a little.
+TEST(JourneyContent, EveryEnemyThatShootsDoesSoFromWithinTheViewAtFullDraw) {
+  constexpr int MostTurns = 8;
+  std::vector<std::string> shooting;
+  {
+    const TestGame game;
+    for (const Core::Enemies::EnemyConfig* kind : game.Services().Config.EnemiesConfig->EnemyConfigs) {
+      if (kind->EnemyAttackType != Core::Enemies::EnemyAttackType::Melee) shooting.push_back(NameOf(*kind));
+    }
+  }
+  ASSERT_THAT(shooting, testing::Not(testing::IsEmpty()));
+  for (const std::string& name : shooting) {
+    SCOPED_TRACE(name);
+    BattleGame game = BattleGame::InRun({.Waves = {{.Enemies = {{name, 24}, {name, 27}, {name, 30}, {name, 33}}}, {}},
+                                         .Health = 1'000'000,
+                                         .Damage = 1,
+                                         .Game = {.Size = {334, 780}, .Fps = 20}});
+    game.Wait(1);
+    game.Draw({35, 1});
+    game.Wait(1);
+    const Engine::Rect view = game.View();
+    game.Up();  // far over their heads
+
+    std::set<const Core::Enemies::EnemyView*> shooters;
+    game.Services().Enemies.OnEnemyShoot.Add(&game.Services().Enemies, [&](Core::Enemies::EnemyArrowView& arrow) {
+      const auto* shooter = arrow.Owner().GetInParents<Core::Enemies::EnemyView>();
+      shooters.insert(shooter);
+      const Engine::Rect seen = SeenRect(shooter->Owner(), *shooter->CharacterPanel);
+      EXPECT_TRUE(Holds(view, seen)) << "shoots from " << Describe(seen) << ", out of " << Describe(view);
+    });
+    ASSERT_TRUE(game.WaitForTurn());
+    for (int turn = 0; turn < MostTurns && shooters.size() < 4; ++turn) WasteTurn(game);
+    EXPECT_EQ(shooters.size(), 4u);
   }
 }
 
