@@ -328,6 +328,40 @@ TEST(JourneyContent, EveryEnemyThatShootsDoesSoFromWithinTheViewAtFullDraw) {
   }
 }
 
+/// The first wave's four goblins, on the first location's ground, answer every kind of miss within a few seconds: the
+/// commonest flies over them all at full draw, and the hillside past the field stops it early.
+TEST(JourneyContent, FourGoblinsAnswerEveryKindOfMissBriskly) {
+  constexpr double LongestTurn = 6;  // seconds of game time, from the release to the next shot
+  const WaveRow four{.Enemies = {{"goblin", 11.8f}, {"goblin", 15.4f}, {"goblin", 23.8f}, {"goblin", 30.8f}}};
+  const std::vector<std::pair<std::string, std::optional<Aim>>> misses{
+      {"into the ground short of them", Aim{-15, 0.6f}},
+      {"over them all", Aim{20, 1}},
+      {"high over them all", Aim{35, 1}},
+      {"higher still", Aim{40, 1}},
+      {"backwards", Aim{160, 0.4f}},
+      {"into the nearest, who lives", std::nullopt}};
+  for (const auto& [miss, aim] : misses) {
+    SCOPED_TRACE(miss);
+    BattleGame game = BattleGame::InRun(
+        {.Waves = {four, {}},
+         .Health = 1'000'000,
+         .Damage = 1,
+         .Game = {.Patches = {{"configs/locations/fixture", R"({"_terrainConfig": "configs/terrains/meadow"})"}},
+                  .Fps = 60}});
+    const int health = HealthOfAll(game);
+    if (aim) {
+      game.Shoot(*aim);
+    } else {
+      game.ShootAt(game.Enemies().at(0).Torso);
+    }
+    const double released = Engine::Time::Now();
+    ASSERT_TRUE(game.WaitForTurn());
+    EXPECT_EQ(game.Enemies().size(), 4u);
+    EXPECT_EQ(HealthOfAll(game) < health, !aim) << "a miss, or the one hit";
+    EXPECT_LE(Engine::Time::Now() - released, LongestTurn);
+  }
+}
+
 /// The enemies' turn keeps the pace of the fight: a missed shot is answered, and the bow is back, within a few seconds.
 TEST_P(ShippedLocation, AMissIsAnsweredBrisklyByFourEnemies) {
   constexpr double LongestTurn = 6;  // seconds of game time, from the release to the next shot
