@@ -10,6 +10,7 @@
 #include "core/enemies/enemy_view.h"
 #include "core/game_loop/configs.h"
 #include "core/traps/base_trap_view.h"
+#include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "support/newcomer.h"
 
@@ -111,6 +112,49 @@ TEST(Inspections, EveryShippedWaveOpensWithALookThatHoldsItsFurthestEnemyWhole) 
       }
       look.ExpectAllHeld();
     }
+  }
+}
+
+/// The look at the start of a boss wave comes to rest on the boss, and shows him whole with his bar on every shape.
+TEST(Inspections, EveryBossIsSeenWholeBeforeTheFirstShotOfHisWave) {
+  for (const ShippedWave& shipped : EveryShippedWave()) {
+    if (!shipped.Wave.Enemies.front().IsBoss) continue;
+    for (const glm::ivec2 size : {Narrowest, glm::ivec2(360, 780), glm::ivec2(439, 780), Widest}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", shipped.Location, size.x, size.y));
+      const std::string ground = fmt::format(R"({{"_terrainConfig": "configs/terrains/{}"}})", shipped.Location);
+      auto game =
+          BattleGame::InRun({.Waves = {shipped.Wave, {}},
+                             .WaitsForTurn = false,
+                             .Game = {.Patches = {{"configs/locations/fixture", ground}}, .Size = size, .Fps = 30}});
+      const Core::Enemies::EnemyView& boss = *game.Services().Enemies.EnemiesData().front().View;  // the first row
+      Look look(boss.Body().Position().x);
+      while (!game.CanShoot()) {
+        game.Step();
+        look.Watch(game, {SeenRect(boss)});
+      }
+      look.ExpectAllHeld();
+    }
+  }
+}
+
+/// The wave that follows the shop opens briskly: the banner, the look and the way back leave the bow free within a few
+/// seconds, and a little more at a boss wave, whose alert plays in the banner.
+TEST(Inspections, EveryShippedWaveIsReadyToShootSoonAfterTheShopCloses) {
+  constexpr double LongestStart = 4, LongestBossStart = 5;  // seconds of game time
+  const WaveRow warmUp{.Enemies = {{"goblin", 9}}};
+  for (const ShippedWave& shipped : EveryShippedWave()) {
+    const bool isBoss = std::ranges::any_of(shipped.Wave.Enemies, &EnemyRow::IsBoss);
+    SCOPED_TRACE(fmt::format("{}, a wave with {}{}", shipped.Location, shipped.Wave.Enemies.front().Name,
+                             isBoss ? " (boss)" : ""));
+    auto game = BattleGame::InRun({.Waves = {warmUp, shipped.Wave}, .Damage = 100'000, .Game = {.Fps = 30}});
+    game.FightWave();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.TopScreen() == "ChooseBuffScreen"; }));
+    game.Wait(1.5f);  // the cards come in
+
+    game.TapButton("CloseButton");
+    const double closed = Engine::Time::Now();
+    ASSERT_TRUE(game.WaitForTurn());
+    EXPECT_LE(Engine::Time::Now() - closed, isBoss ? LongestBossStart : LongestStart);
   }
 }
 

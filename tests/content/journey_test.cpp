@@ -6,6 +6,7 @@
 
 #include "core/characters/character_bone_view.h"
 #include "core/characters/character_panel.h"
+#include "core/enemies/enemy_arrow_view.h"
 #include "core/enemies/enemy_view.h"
 #include "core/game_loop/configs.h"
 #include "core/players/player_view.h"
@@ -250,19 +251,26 @@ std::string Describe(const Engine::Rect& rect) {
 }
 
 /// The aim is drawn from what the player sees: at full draw, on the narrowest phones, the hero and the nearest enemy
-/// are both on the screen, and both big enough to aim at a head.
+/// are both on the screen, and both big enough to aim at a head. The lens widens to that from a closer view, which
+/// holds the hero whole while he waits.
 TEST_P(ShippedLocation, AtFullDrawTheHeroAndTheNearestEnemyAreBothInView) {
   constexpr float ShortestCharacter = 200;  // logical pixels
+  constexpr float LeastWidening = 1.15f;    // of the view's height, from rest to full draw
   for (const glm::ivec2 size : {glm::ivec2(1337, 3120), glm::ivec2(1440, 3120)}) {
     for (const WaveRow& wave : Waves) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", Place(wave), size.x, size.y));
       BattleGame game = PlayAsShipped(wave, size);
+      game.Wait(1);
+      const Engine::Rect rest = game.View();
+      const auto& hero = *game.Services().PlayerSpawner.PlayerView();
+      EXPECT_TRUE(Holds(rest, SeenRect(hero.Owner(), *hero.CharacterPanel))) << "at rest, in " << Describe(rest);
+
       game.Draw({35, 1});
       game.Wait(1.5f);
       const Engine::Rect view = game.View();
       const float pixelsPerUnit = Engine::Screen::Height / view.Size().y;
+      EXPECT_GE(view.Size().y, LeastWidening * rest.Size().y) << "the lens widens with the power";
 
-      const auto& hero = *game.Services().PlayerSpawner.PlayerView();
       const Engine::Rect heroRect = SeenRect(hero.Owner(), *hero.CharacterPanel);
       EXPECT_TRUE(Holds(view, heroRect)) << "the hero " << Describe(heroRect) << " in " << Describe(view);
 
@@ -280,6 +288,77 @@ TEST_P(ShippedLocation, AtFullDrawTheHeroAndTheNearestEnemyAreBothInView) {
       }
       game.Up();
     }
+  }
+}
+
+/// An archer or a thrower shoots only from where the player, with the bow drawn, sees him whole on the narrowest phone:
+/// no blow comes from beyond the screen. A few of each kind try their luck at the reach, which differs a little.
+TEST(JourneyContent, EveryEnemyThatShootsDoesSoFromWithinTheViewAtFullDraw) {
+  constexpr int MostTurns = 8;
+  std::vector<std::string> shooting;
+  {
+    const TestGame game;
+    for (const Core::Enemies::EnemyConfig* kind : game.Services().Config.EnemiesConfig->EnemyConfigs) {
+      if (kind->EnemyAttackType != Core::Enemies::EnemyAttackType::Melee) shooting.push_back(NameOf(*kind));
+    }
+  }
+  ASSERT_THAT(shooting, testing::Not(testing::IsEmpty()));
+  for (const std::string& name : shooting) {
+    SCOPED_TRACE(name);
+    BattleGame game = BattleGame::InRun({.Waves = {{.Enemies = {{name, 24}, {name, 27}, {name, 30}, {name, 33}}}, {}},
+                                         .Health = 1'000'000,
+                                         .Damage = 1,
+                                         .Game = {.Size = {334, 780}, .Fps = 20}});
+    game.Wait(1);
+    game.Draw({35, 1});
+    game.Wait(1);
+    const Engine::Rect view = game.View();
+    game.Up();  // far over their heads
+
+    std::set<const Core::Enemies::EnemyView*> shooters;
+    game.Services().Enemies.OnEnemyShoot.Add(&game.Services().Enemies, [&](Core::Enemies::EnemyArrowView& arrow) {
+      const auto* shooter = arrow.Owner().GetInParents<Core::Enemies::EnemyView>();
+      shooters.insert(shooter);
+      const Engine::Rect seen = SeenRect(shooter->Owner(), *shooter->CharacterPanel);
+      EXPECT_TRUE(Holds(view, seen)) << "shoots from " << Describe(seen) << ", out of " << Describe(view);
+    });
+    ASSERT_TRUE(game.WaitForTurn());
+    for (int turn = 0; turn < MostTurns && shooters.size() < 4; ++turn) WasteTurn(game);
+    EXPECT_EQ(shooters.size(), 4u);
+  }
+}
+
+/// The first wave's four goblins, on the first location's ground, answer every kind of miss within a few seconds: the
+/// commonest flies over them all at full draw, and the hillside past the field stops it early.
+TEST(JourneyContent, FourGoblinsAnswerEveryKindOfMissBriskly) {
+  constexpr double LongestTurn = 6;  // seconds of game time, from the release to the next shot
+  const WaveRow four{.Enemies = {{"goblin", 11.8f}, {"goblin", 15.4f}, {"goblin", 23.8f}, {"goblin", 30.8f}}};
+  const std::vector<std::pair<std::string, std::optional<Aim>>> misses{
+      {"into the ground short of them", Aim{-15, 0.6f}},
+      {"over them all", Aim{20, 1}},
+      {"high over them all", Aim{35, 1}},
+      {"higher still", Aim{40, 1}},
+      {"backwards", Aim{160, 0.4f}},
+      {"into the nearest, who lives", std::nullopt}};
+  for (const auto& [miss, aim] : misses) {
+    SCOPED_TRACE(miss);
+    BattleGame game = BattleGame::InRun(
+        {.Waves = {four, {}},
+         .Health = 1'000'000,
+         .Damage = 1,
+         .Game = {.Patches = {{"configs/locations/fixture", R"({"_terrainConfig": "configs/terrains/meadow"})"}},
+                  .Fps = 60}});
+    const int health = HealthOfAll(game);
+    if (aim) {
+      game.Shoot(*aim);
+    } else {
+      game.ShootAt(game.Enemies().at(0).Torso);
+    }
+    const double released = Engine::Time::Now();
+    ASSERT_TRUE(game.WaitForTurn());
+    EXPECT_EQ(game.Enemies().size(), 4u);
+    EXPECT_EQ(HealthOfAll(game) < health, !aim) << "a miss, or the one hit";
+    EXPECT_LE(Engine::Time::Now() - released, LongestTurn);
   }
 }
 

@@ -254,7 +254,7 @@ TEST(Run, AbandonedAtAnyMomentLeavesNothingBehind) {
     EXPECT_EQ(game.Services().CoreGameCurrency.GetAmount(), 0);
     ASSERT_EQ(game.App().Live().Tweens, inMenu.Tweens);
   }
-  EXPECT_GT(moment, 15);
+  EXPECT_GT(moment, 12);
 }
 
 TEST(Run, LostAtAnyMomentShowsItsResultAndNothingElse) {

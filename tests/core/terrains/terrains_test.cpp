@@ -61,7 +61,10 @@ TEST(GroundProbe, AWalkerStopsWhereTheGroundEndsAndNeverRises) {
   }
 }
 
-TEST(Terrains, EachIsLevelAtTheTowerAndGentleAsFarAsAnythingGoes) {
+/// Enemies stand, walk and are thrown within the field; past it, each location rises into a steep hillside that
+/// stops an overshooting arrow early.
+TEST(Terrains, EachIsLevelAtTheTowerAndGentleAsFarAsTheFieldGoes) {
+  constexpr int FieldEnd = 40;
   Field field;
   const auto& terrains = Engine::LoadConfig<TerrainsConfig>("configs/terrains_config");
   TerrainSpawner spawner(field, terrains);
@@ -71,7 +74,7 @@ TEST(Terrains, EachIsLevelAtTheTowerAndGentleAsFarAsAnythingGoes) {
     SCOPED_TRACE(config->AssetPath());
     const Vec2 tower = spawner.Spawn(config->TerrainViewTemplate)->PlayerPoint->Position();
     const auto heightAt = [&](int x) { return GroundUtils::GetPositionOnGround(tower + Vec2(x, 0)).y - tower.y; };
-    for (int x = -100; x < 140; ++x) {
+    for (int x = -100; x < FieldEnd; ++x) {
       ASSERT_NEAR(heightAt(x), 0, x >= -5 && x <= 7 ? 0.001f : 2.5f) << x;
       ASSERT_NEAR(heightAt(x), heightAt(x + 1), 0.3f) << x;
     }
