@@ -290,6 +290,8 @@ void PrintHeroes(const Players& players, const App::GameSettingsConfig& config) 
 
 }  // namespace
 
+std::string_view NameOfPlayer(PlayerKind kind) { return kind == PlayerKind::Person ? "a person" : "the bot"; }
+
 std::string NameOfLocation(const App::GameSettingsConfig& config, int location) {
   if (location == RunRecord::Tutorial) return "tutorial";
   return std::filesystem::path(config.GameLoopConfig->LocationConfigs[location]->AssetPath()).stem();
@@ -306,8 +308,7 @@ void PrintBalance(const Players& players, const App::GameSettingsConfig& config,
   Journey = config.GameLoopConfig;
   const float error = habits.Error.Degrees / HandError{}.Degrees;
   const JourneyFigures all = FiguresOf(players, config);
-  fmt::print("\nPlayed by {}, at {:g} times the usual error of the hand\n",
-             habits.Kind == PlayerKind::Person ? "a person" : "the bot", error);
+  fmt::print("\nPlayed by {}, at {:g} times the usual error of the hand\n", NameOfPlayer(habits.Kind), error);
   PrintAims(players, all, config.PlayersConfig->PlayerConfigs.size(), error);
   PrintShape(players, config);
   PrintLocations(players, config);

@@ -20,6 +20,9 @@ struct PlayerRecord {
   double Speed = 0;   // seconds played in a second of one processor
 };
 
+/// "the bot" or "a person".
+std::string_view NameOfPlayer(PlayerKind kind);
+
 /// The name of its file.
 std::string NameOfLocation(const App::GameSettingsConfig& config, int location);
 

@@ -202,6 +202,7 @@ bool RunHeroTrials(std::uint64_t firstSeed, const TrialOptions& options) {
     scores[(index / runs) % heroCount][index / (heroCount * runs)].Add(isWon != 0, waves);
   }
 
+  fmt::print("\nPlayed by {}\n", NameOfPlayer(options.Kind));
   fmt::print(
       "\nEach hero alone, {} runs at each location: wins, and waves cleared; ! marks less than half the best "
       "hero's wins\n",
@@ -304,6 +305,7 @@ bool RunCardTrials(std::uint64_t firstSeed, const TrialOptions& options) {
     if (entry > 0) unbought += isUnbought;
   }
 
+  fmt::print("\nPlayed by {}\n", NameOfPlayer(options.Kind));
   fmt::print(
       "\nEach card alone, bought in the first shop of {} runs continued from a save at the wave shown, by {}: wins,\n"
       "and waves cleared; - marks no more than no card, < less than a cheaper card of its rarity. The aims are\n"
