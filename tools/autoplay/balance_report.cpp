@@ -82,6 +82,7 @@ struct JourneyFigures {
   Sample GrowthAfterLosses;  // for each lost run, whether something that makes him stronger could be bought then
   Sample WholeChainFirst;    // for each player who finished, whether he held the whole chain before his last win
   Sample CoinsLeft;          // of those who finished
+  Sample WholeChainAtEnd;    // whether they had nothing left to buy up the chain
   Sample OverpaidRuns;       // for each run below the last player level, whether it paid more than a level
   int FullBars = 0, PlayersWithFullBars = 0;
 };
@@ -111,7 +112,10 @@ JourneyFigures FiguresOf(const Players& players, const App::GameSettingsConfig& 
     }
     figures.FullBars += fullBars;
     figures.PlayersWithFullBars += fullBars > 0;
-    if (player.IsFinished) figures.CoinsLeft.Add(player.CoinsLeft);
+    if (player.IsFinished) {
+      figures.CoinsLeft.Add(player.CoinsLeft);
+      figures.WholeChainAtEnd.Add(player.UpgradesLeft == 0);
+    }
     figures.Runs.Add(std::accumulate(tries.begin(), tries.end(), 0));
     figures.MostTries.Add(std::ranges::max(tries));
     figures.BareRuns.Add(player.BareRun.IsWon);
@@ -152,13 +156,13 @@ void PrintAims(const Players& players, const JourneyFigures& all, std::size_t he
             all.GrowthAfterLosses.Count() == 0 || all.GrowthAfterLosses.Mean() >= 0.98);
   PrintLine("whole chain bought before the last win", "under 10%", all.WholeChainFirst.Percent(),
             all.WholeChainFirst.Mean() < 0.1);
-  const auto deadEnds = static_cast<int>(all.WholeChainFirst.Sum());
   PrintLine("coins unspent at the journey's end", "a use left",
-            fmt::format("med {:.0f}, max {:.0f}", all.CoinsLeft.Median(), all.CoinsLeft.Most()), deadEnds == 0);
+            fmt::format("med {:.0f}, max {:.0f}", all.CoinsLeft.Median(), all.CoinsLeft.Most()),
+            all.WholeChainAtEnd.Sum() == 0);
   PrintLine("runs that pay more than a player level", "none",
             fmt::format("{:.0f} of {}", all.OverpaidRuns.Sum(), all.OverpaidRuns.Count()), all.OverpaidRuns.Sum() == 0);
   PrintLine("full bars under an earned level", "none",
-            fmt::format("{} times, {} players", all.FullBars, all.PlayersWithFullBars), all.FullBars == 0);
+            fmt::format("{} ({} players)", all.FullBars, all.PlayersWithFullBars), all.FullBars == 0);
   PrintLine("heroes that can be won by the end", "all",
             fmt::format("{} of {}, {} were", all.HeroesOffered.size(), heroCount, all.HeroesWon.size()),
             all.HeroesOffered.size() == heroCount);

@@ -16,8 +16,10 @@ struct PlayerRecord {
   RunRecord BareRun{};          // at `BareLocation`, apart from the journey
   std::vector<Core::Players::PlayerType> HeroesWon{};
   bool IsFinished = false;
-  int CoinsLeft = 0;  // once the journey is over, and he has bought what he could
-  double Speed = 0;   // seconds played in a second of one processor
+  // Once the journey is over, and he has bought what he could:
+  int CoinsLeft = 0;
+  int UpgradesLeft = 0;  // links of the chain that he has not bought
+  double Speed = 0;      // seconds played in a second of one processor
 };
 
 /// "the bot" or "a person".

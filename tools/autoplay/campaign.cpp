@@ -7,12 +7,13 @@
 #include "autoplay/balance_report.h"
 #include "autoplay/in_parallel.h"
 #include "core/game_loop/configs.h"
+#include "meta/upgrades/configs.h"
 
 namespace Autoplay {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RunRecord, Location, Hero, HeroLevel, Upgrades, IsWon, Tolls, Turns, Seconds,
                                    HealthLeft, AffordableShops, PlayerLevel, LevelPrice, Experience, CanGrow, IsBarFull)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayerRecord, Runs, BareRun, HeroesWon, IsFinished, CoinsLeft, Speed)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayerRecord, Runs, BareRun, HeroesWon, IsFinished, CoinsLeft, UpgradesLeft, Speed)
 
 namespace {
 
@@ -47,7 +48,9 @@ PlayerRecord PlayJourney(const CampaignOptions& options, int player, std::uint64
   }
   if (record.IsFinished) {
     traveller.Spend();
-    record.CoinsLeft = traveller.Coins();
+    record.CoinsLeft = game.Data<MetaStorageData>().SoftCurrencyAmount;
+    record.UpgradesLeft = static_cast<int>(game.Services().Config.UpgradesConfig->UpgradeConfigs.size()) -
+                          game.Data<MetaStorageData>().PlayerUpgradeBoughtCount;
   }
   for (const PlayerStorageData& hero : game.Data<AllPlayerStorageData>().PlayerStoragesData) {
     if (hero.IsOpened) record.HeroesWon.push_back(hero.PlayerType);

@@ -70,8 +70,6 @@ class Traveller {
   RunRecord ContinueRun();
   /// In the menu: buys levels and upgrades, and chooses a hero.
   void Spend();
-  /// In the menu: the coins that he holds.
-  int Coins() const { return Progress().SoftCurrencyAmount; }
 
   double SecondsPlayed() const { return _watchdog.Seconds(); }
 
