@@ -20,30 +20,44 @@ constexpr std::array PowerSlips{-1.1f, 0.0f, 1.1f};
 
 constexpr float OutOfViewErrorFactor = 2;
 
-Aim Slipped(Aim aim, HandError error, float angleSlip, float powerSlip) {
-  return {aim.Angle + angleSlip * error.Degrees, std::min(1.0f, aim.Power * (1 + powerSlip * error.PowerShare))};
-}
-
 float LikelyWorth(const Field& field, Aim aim, HandError error) {
   float sum = 0;
   for (const float angleSlip : AngleSlips) {
-    for (const float powerSlip : PowerSlips) sum += field.WorthOf(Slipped(aim, error, angleSlip, powerSlip));
+    for (const float powerSlip : PowerSlips) {
+      sum += field.WorthOf(Hand::Slipped(aim, angleSlip * error.Degrees, powerSlip * error.PowerShare));
+    }
   }
   return sum / (AngleSlips.size() * PowerSlips.size());
 }
 
 }  // namespace
 
+HandError Hand::ErrorAt(const Testing::BattleGame& game, Engine::Vec2 mark) const {
+  const float blindness = game.View().Contains(mark) ? 1.0f : OutOfViewErrorFactor;
+  return {_error.Degrees * blindness, _error.PowerShare * blindness};
+}
+
+std::pair<float, float> Hand::Slip(HandError error) {
+  const float angleSlip = Gaussian();
+  return {angleSlip * error.Degrees, Gaussian() * error.PowerShare};
+}
+
+Aim Hand::Slipped(Aim aim, float degrees, float powerShare) {
+  return {aim.Angle + degrees, std::min(1.0f, aim.Power * (1 + powerShare))};
+}
+
+float Hand::Gaussian() {
+  const float radius = std::sqrt(-2 * std::log(_dice.Value()));
+  return radius * std::cos(2 * std::numbers::pi_v<float> * _dice.Value());
+}
+
 Aim Archer::NextShot(const Testing::BattleGame& game, bool wantsChests) {
   const Field field(game, wantsChests);
-  const Engine::Rect view = game.View();
   Aim best{45, Powers.front()};  // for when the last enemy has been knocked out of reach
-  HandError bestError = _error;
+  HandError bestError = _hand.Error();
   float bestWorth = -1;
   for (const Engine::Vec2 mark : field.Marks()) {
-    // What he cannot see while he draws, he aims at by guess: twice as loosely.
-    const float blindness = view.Contains(mark) ? 1.0f : OutOfViewErrorFactor;
-    const HandError error{_error.Degrees * blindness, _error.PowerShare * blindness};
+    const HandError error = _hand.ErrorAt(game, mark);
     for (const float power : Powers) {
       for (const Arc arc : {Arc::Low, Arc::High}) {
         const std::optional<Aim> aim = game.SolveAim(mark, arc, power);
@@ -56,13 +70,8 @@ Aim Archer::NextShot(const Testing::BattleGame& game, bool wantsChests) {
       }
     }
   }
-  const float angleSlip = Gaussian();
-  return Slipped(best, bestError, angleSlip, Gaussian());
-}
-
-float Archer::Gaussian() {
-  const float radius = std::sqrt(-2 * std::log(_dice.Value()));
-  return radius * std::cos(2 * std::numbers::pi_v<float> * _dice.Value());
+  const auto [degrees, powerShare] = _hand.Slip(bestError);
+  return Hand::Slipped(best, degrees, powerShare);
 }
 
 }  // namespace Autoplay

@@ -1,5 +1,6 @@
 #include "autoplay/balance_report.h"
 
+#include <cmath>
 #include <filesystem>
 #include <numeric>
 #include <set>
@@ -22,6 +23,8 @@ class Sample {
   double Least() const { return _values.empty() ? 0 : std::ranges::min(_values); }
   double Most() const { return _values.empty() ? 0 : std::ranges::max(_values); }
   bool IsWithin(double least, double most) const { return !_values.empty() && Least() >= least && Most() <= most; }
+  double Median() const { return Percentile(_values, 0.5); }
+  double At(double share) const { return Percentile(_values, share); }
 
   std::string Percent() const { return fmt::format("{:.0f}%", 100 * Mean()); }
   std::string Spread(int decimals) const {
@@ -76,15 +79,29 @@ LocationFigures FiguresOf(const Players& players, int location) {
 struct JourneyFigures {
   Sample Runs, MostTries, Minutes, AffordableShops, Shops, BareRuns, Speed;
   std::set<PlayerType> HeroesOffered, HeroesWon;
+  Sample GrowthAfterLosses;  // for each lost run, whether something that makes him stronger could be bought then
+  Sample WholeChainFirst;    // for each player who finished, whether he held the whole chain before his last win
+  Sample CoinsLeft;          // of those who finished
+  Sample WholeChainAtEnd;    // whether they had nothing left to buy up the chain
+  Sample OverpaidRuns;       // for each run below the last player level, whether it paid more than a level
+  int FullBars = 0, PlayersWithFullBars = 0;
 };
 
-JourneyFigures FiguresOf(const Players& players, const Core::GameLoop::GameLoopConfig& journey) {
+JourneyFigures FiguresOf(const Players& players, const App::GameSettingsConfig& config) {
+  const Core::GameLoop::GameLoopConfig& journey = *config.GameLoopConfig;
+  const auto chain = static_cast<int>(config.UpgradesConfig->UpgradeConfigs.size());
+  const auto lastLocation = static_cast<int>(journey.LocationConfigs.size()) - 1;
   JourneyFigures figures;
   for (const PlayerRecord& player : players) {
     std::vector<int> tries(journey.LocationConfigs.size());
+    int fullBars = 0;
     for (const RunRecord& run : player.Runs) {
+      fullBars += run.IsBarFull;
+      if (run.LevelPrice > 0) figures.OverpaidRuns.Add(run.Experience > run.LevelPrice);
       if (run.Location == RunRecord::Tutorial) continue;
       ++tries[run.Location];
+      if (!run.IsWon) figures.GrowthAfterLosses.Add(run.CanGrow);
+      if (run.IsWon && run.Location == lastLocation) figures.WholeChainFirst.Add(run.Upgrades >= chain);
       figures.Shops.Add(run.Waves() - 1);
       figures.AffordableShops.Add(run.AffordableShops);
       if (!run.IsWon) continue;
@@ -92,6 +109,12 @@ JourneyFigures FiguresOf(const Players& players, const Core::GameLoop::GameLoopC
       for (const auto& row : journey.LocationConfigs[run.Location]->CardRewardsConfig->LocationCardRewardConfigsData) {
         if (row.Weight > 0) figures.HeroesOffered.insert(row.PlayerConfig->PlayerType);
       }
+    }
+    figures.FullBars += fullBars;
+    figures.PlayersWithFullBars += fullBars > 0;
+    if (player.IsFinished) {
+      figures.CoinsLeft.Add(player.CoinsLeft);
+      figures.WholeChainAtEnd.Add(player.UpgradesLeft == 0);
     }
     figures.Runs.Add(std::accumulate(tries.begin(), tries.end(), 0));
     figures.MostTries.Add(std::ranges::max(tries));
@@ -107,6 +130,7 @@ void PrintLine(std::string_view measure, std::string_view aim, std::string_view 
 }
 
 void PrintAims(const Players& players, const JourneyFigures& all, std::size_t heroCount, float error) {
+  const bool isClumsy = error >= 2;  // a clumsier hand may take a little longer
   const Sample tutorial = FiguresOf(players, RunRecord::Tutorial).FirstTries, first = FiguresOf(players, 0).FirstTries;
   const double affordable = all.AffordableShops.Sum() / std::max(1.0, all.Shops.Sum());
   fmt::print("\n{:<44}{:<13}{}\n", fmt::format("Balance over {} players", players.size()), "aim for", "measured");
@@ -114,12 +138,31 @@ void PrintAims(const Players& players, const JourneyFigures& all, std::size_t he
   PrintLine("first location won at the first try", "70% or more", first.Percent(), first.Mean() >= 0.7);
   PrintLine("third location won with nothing bought", "under 20%", all.BareRuns.Percent(), all.BareRuns.Mean() < 0.2);
   PrintLine("runs to finish the journey", "15 to 40", all.Runs.Spread(0), all.Runs.IsWithin(15, 40));
-  const int mostTries = error >= 2 ? 12 : 10;  // a clumsier hand may take a little longer
+  PrintLine("runs to finish the journey, on average", "15 to 40", fmt::format("{:.1f}", all.Runs.Mean()),
+            all.Runs.Mean() >= 15 && all.Runs.Mean() <= 40);
+  const int mostTries = isClumsy ? 12 : 10;
   PrintLine("most runs at one location", fmt::format("{} at most", mostTries), all.MostTries.Spread(0),
             all.MostTries.Most() <= mostTries);
+  const double usualMost = all.MostTries.At(0.95);
+  PrintLine("most runs at one location, 95% of players", fmt::format("{} at most", mostTries),
+            fmt::format("{:.0f}", usualMost), usualMost <= mostTries);
+  const int worstTries = isClumsy ? 20 : 14;
+  PrintLine("most runs at one location, the worst player", fmt::format("{} at most", worstTries),
+            fmt::format("{:.0f}", all.MostTries.Most()), all.MostTries.Most() <= worstTries);
   PrintLine("minutes of a won run", "4 to 12", all.Minutes.Spread(1), all.Minutes.IsWithin(4, 12));
   PrintLine("wave ends at which some buff is affordable", "85% or more", fmt::format("{:.0f}%", 100 * affordable),
             affordable >= 0.85);
+  PrintLine("lost runs followed by something to buy", "98% or more", all.GrowthAfterLosses.Percent(),
+            all.GrowthAfterLosses.Count() == 0 || all.GrowthAfterLosses.Mean() >= 0.98);
+  PrintLine("whole chain bought before the last win", "under 10%", all.WholeChainFirst.Percent(),
+            all.WholeChainFirst.Mean() < 0.1);
+  PrintLine("coins unspent at the journey's end", "a use left",
+            fmt::format("med {:.0f}, max {:.0f}", all.CoinsLeft.Median(), all.CoinsLeft.Most()),
+            all.WholeChainAtEnd.Sum() == 0);
+  PrintLine("runs that pay more than a player level", "none",
+            fmt::format("{:.0f} of {}", all.OverpaidRuns.Sum(), all.OverpaidRuns.Count()), all.OverpaidRuns.Sum() == 0);
+  PrintLine("full bars under an earned level", "none",
+            fmt::format("{} ({} players)", all.FullBars, all.PlayersWithFullBars), all.FullBars == 0);
   PrintLine("heroes that can be won by the end", "all",
             fmt::format("{} of {}, {} were", all.HeroesOffered.size(), heroCount, all.HeroesWon.size()),
             all.HeroesOffered.size() == heroCount);
@@ -213,6 +256,29 @@ void PrintLocations(const Players& players, const App::GameSettingsConfig& confi
   }
 }
 
+/// For each location, the run that paid the most experience, against the price of the level its player stood at.
+void PrintExperience(const Players& players, const App::GameSettingsConfig& config) {
+  constexpr std::string_view Row = "{:<14}{:<26}{:<24}{}\n";
+  fmt::print("\n");
+  fmt::print(Row, "location", "most experience of a run", "price of his next level", "runs paying more than that");
+  for (int location = RunRecord::Tutorial; location < static_cast<int>(config.GameLoopConfig->LocationConfigs.size());
+       ++location) {
+    const RunRecord* most = nullptr;
+    Sample overpaid;
+    for (const PlayerRecord& player : players) {
+      for (const RunRecord& run : player.Runs) {
+        if (run.Location != location) continue;
+        if (run.LevelPrice > 0) overpaid.Add(run.Experience > run.LevelPrice);
+        if (!most || run.Experience > most->Experience) most = &run;
+      }
+    }
+    if (!most) continue;
+    fmt::print(Row, NameOfLocation(config, location), most->Experience,
+               most->LevelPrice > 0 ? fmt::format("{} (level {})", most->LevelPrice, most->PlayerLevel + 1) : "none",
+               overpaid.Percent());
+  }
+}
+
 void PrintHeroes(const Players& players, const App::GameSettingsConfig& config) {
   fmt::print("\n{:<14}{:<7}{}\n", "hero", "runs", "won");
   for (const auto* hero : config.PlayersConfig->PlayerConfigs) {
@@ -228,17 +294,29 @@ void PrintHeroes(const Players& players, const App::GameSettingsConfig& config) 
 
 }  // namespace
 
+std::string_view NameOfPlayer(PlayerKind kind) { return kind == PlayerKind::Person ? "a person" : "the bot"; }
+
 std::string NameOfLocation(const App::GameSettingsConfig& config, int location) {
   if (location == RunRecord::Tutorial) return "tutorial";
   return std::filesystem::path(config.GameLoopConfig->LocationConfigs[location]->AssetPath()).stem();
 }
 
-void PrintBalance(const Players& players, const App::GameSettingsConfig& config, float error) {
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  const auto rank = static_cast<std::ptrdiff_t>(std::ceil(share * static_cast<double>(values.size())));
+  return values[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(rank - 1, 0, std::ssize(values) - 1))];
+}
+
+void PrintBalance(const Players& players, const App::GameSettingsConfig& config, const Habits& habits) {
   Journey = config.GameLoopConfig;
-  const JourneyFigures all = FiguresOf(players, *config.GameLoopConfig);
+  const float error = habits.Error.Degrees / HandError{}.Degrees;
+  const JourneyFigures all = FiguresOf(players, config);
+  fmt::print("\nPlayed by {}, at {:g} times the usual error of the hand\n", NameOfPlayer(habits.Kind), error);
   PrintAims(players, all, config.PlayersConfig->PlayerConfigs.size(), error);
   PrintShape(players, config);
   PrintLocations(players, config);
+  PrintExperience(players, config);
   PrintHeroes(players, config);
   fmt::print("\nOne player ran {:.0f} times faster than real time.\n", all.Speed.Mean());
   const auto quitters = std::ranges::count(players, false, &PlayerRecord::IsFinished);

@@ -7,12 +7,13 @@
 #include "autoplay/balance_report.h"
 #include "autoplay/in_parallel.h"
 #include "core/game_loop/configs.h"
+#include "meta/upgrades/configs.h"
 
 namespace Autoplay {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RunRecord, Location, Hero, HeroLevel, Upgrades, IsWon, Tolls, Turns, Seconds,
-                                   HealthLeft, AffordableShops)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayerRecord, Runs, BareRun, HeroesWon, IsFinished, Speed)
+                                   HealthLeft, AffordableShops, PlayerLevel, LevelPrice, Experience, CanGrow, IsBarFull)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayerRecord, Runs, BareRun, HeroesWon, IsFinished, CoinsLeft, UpgradesLeft, Speed)
 
 namespace {
 
@@ -44,6 +45,12 @@ PlayerRecord PlayJourney(const CampaignOptions& options, int player, std::uint64
     record.Runs.push_back(traveller.PlayRun());
     Show(game, player, fmt::format("run {}", count), record.Runs.back());
     record.IsFinished = game.Data<MetaStorageData>().LastOpenedLocationId >= locationCount;
+  }
+  if (record.IsFinished) {
+    traveller.Spend();
+    record.CoinsLeft = game.Data<MetaStorageData>().SoftCurrencyAmount;
+    record.UpgradesLeft = static_cast<int>(game.Services().Config.UpgradesConfig->UpgradeConfigs.size()) -
+                          game.Data<MetaStorageData>().PlayerUpgradeBoughtCount;
   }
   for (const PlayerStorageData& hero : game.Data<AllPlayerStorageData>().PlayerStoragesData) {
     if (hero.IsOpened) record.HeroesWon.push_back(hero.PlayerType);
@@ -85,7 +92,7 @@ bool RunCampaign(std::uint64_t firstSeed, const CampaignOptions& options) {
   }
 
   const Testing::TestGame game({.Assets = options.Assets});  // for its configs
-  PrintBalance(players, game.Services().Config, options.Habits.Error.Degrees / Autoplay::HandError{}.Degrees);
+  PrintBalance(players, game.Services().Config, options.Habits);
   return std::ranges::all_of(players, &PlayerRecord::IsFinished);
 }
 

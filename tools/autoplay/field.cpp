@@ -19,11 +19,12 @@ constexpr float LastBlowShare = 0.3f;
 constexpr float AffordableBlow = 0.12f;
 constexpr float HalfAFoe = 0.5f;  // world units
 
+}  // namespace
+
 Vec2 PlaceAt(Vec2 from, Vec2 velocity, float gravity, float time) {
   return from + velocity * time - Vec2(0, gravity * time * time / 2);
 }
 
-/// When an arrow that flies to the right enters a box: by its near side, or else from above.
 std::optional<float> TimeOfEntry(Vec2 from, Vec2 velocity, float gravity, const Rect& box) {
   if (velocity.x <= 0 || box.Max.x <= from.x) return std::nullopt;
   const float near = std::max(0.0f, box.Min.x - from.x) / velocity.x, far = (box.Max.x - from.x) / velocity.x;
@@ -35,20 +36,28 @@ std::optional<float> TimeOfEntry(Vec2 from, Vec2 velocity, float gravity, const 
   return Engine::Lerp(near, far, (nearY - box.Max.y) / (nearY - farY));
 }
 
+namespace {
+
 /// A cut rope still hangs there, but it has nothing left to drop.
 bool IsSpent(const Core::Traps::BaseTrapView& view) {
   const auto* sphere = view.Owner().GetInChildren<Core::Traps::SpikySphereView>();
   return view.TrapType == TrapType::Trap_Roped_Spiky_Sphere && (!sphere || sphere->Owner().Layer() != "Traps");
 }
 
-/// The boxes by which a trap can still be set off.
 void GatherTriggers(const Engine::Object& object, std::vector<Rect>& boxes) {
   const auto* collider = object.Get<Engine::Collider>();
   if (collider && collider->IsLive() && object.Layer() == "Traps") boxes.push_back(collider->Bounds());
   for (const auto& child : object.Children()) GatherTriggers(*child, boxes);
 }
 
-/// The stretch of ground that a trap strikes, measured from its foot.
+}  // namespace
+
+std::vector<Rect> TriggersOf(const Core::Traps::BaseTrapView* view) {
+  std::vector<Rect> boxes;
+  if (view && !IsSpent(*view)) GatherTriggers(view->Owner(), boxes);
+  return boxes;
+}
+
 std::pair<float, float> ReachOf(const Core::Traps::TrapConfig& config) {
   using namespace Core::Traps;
   if (const auto* bomb = dynamic_cast<const ExplosiveTrapConfig*>(&config)) return {-bomb->Range, bomb->Range};
@@ -60,7 +69,9 @@ std::pair<float, float> ReachOf(const Core::Traps::TrapConfig& config) {
   return {HalfAFoe, config.TrapType == TrapType::Trap_Statue ? StatueHeight + HalfAFoe : 0};
 }
 
-}  // namespace
+float TurnsBeforeStriking(Vec2 feet, const Core::Characters::CharacterData& enemy) {
+  return std::max(0.0f, std::ceil((feet.x - enemy.AttackDistance) / enemy.MoveDistance) - 1);
+}
 
 Field::Field(const Testing::BattleGame& game, bool wantsChests)
     : _hero(game.Hero()),
@@ -76,7 +87,7 @@ void Field::AddFoes(const Testing::BattleGame& game, bool wantsChests) {
   for (const auto& [view, data] : game.Services().Enemies.EnemiesData()) {
     const Vec2 feet = view->Body().Position();
     const float blow = std::max(1.0f, static_cast<float>(_hero.DamageTaken(data->Damage)));
-    const float turnsAway = std::max(0.0f, std::ceil((feet.x - data->AttackDistance) / data->MoveDistance) - 1);
+    const float turnsAway = TurnsBeforeStriking(feet, *data);
     const float danger = blow / (1 + turnsAway / 2);
     if (turnsAway == 0) nextBlows += blow;
     greatestDanger = std::max(greatestDanger, danger);
@@ -94,8 +105,7 @@ void Field::AddFoes(const Testing::BattleGame& game, bool wantsChests) {
 
 void Field::AddTraps(const Testing::BattleGame& game) {
   for (const auto& view : game.Services().Traps.Traps()) {
-    std::vector<Rect> boxes;
-    if (view && !IsSpent(*view)) GatherTriggers(view->Owner(), boxes);
+    const std::vector<Rect> boxes = TriggersOf(view);
     if (boxes.empty()) continue;
     for (const Rect& box : boxes) {
       _zones.push_back({.Box = box, .IsTrap = true, .Index = _traps.size()});

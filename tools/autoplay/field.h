@@ -1,12 +1,31 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/shooting/shot_buffs.h"
 #include "core/traps/configs.h"
 #include "support/battle_game.h"
 
+namespace Core::Traps {
+class BaseTrapView;
+}
+
 namespace Autoplay {
+
+// What a player reads off the field, at a glance.
+
+/// Where an arrow is after that many seconds of flight, with gravity pulling down.
+Engine::Vec2 PlaceAt(Engine::Vec2 from, Engine::Vec2 velocity, float gravity, float time);
+/// When an arrow that flies to the right enters a box: by its near side, or else from above.
+std::optional<float> TimeOfEntry(Engine::Vec2 from, Engine::Vec2 velocity, float gravity, const Engine::Rect& box);
+/// The boxes by which a trap can still be set off: none once it is spent.
+std::vector<Engine::Rect> TriggersOf(const Core::Traps::BaseTrapView* view);
+/// The stretch of ground that a trap strikes, measured from its foot.
+std::pair<float, float> ReachOf(const Core::Traps::TrapConfig& config);
+/// How many of its turns an enemy standing there walks before it strikes: 0 when its next turn brings the blow.
+float TurnsBeforeStriking(Engine::Vec2 feet, const Core::Characters::CharacterData& enemy);
 
 /// The battle as a player sizes it up before a shot: boxes to hit, and a rough idea of what each hit would do. It
 /// only reads the game, and is good for one turn.

@@ -18,11 +18,17 @@ namespace {
 constexpr const char* Usage =
     "autoplay monkey [--seed N] [--hours H]\n"
     "autoplay campaign [--seed N] [--players N] [--jobs N] [--fps N] [--assets DIR] [--error FACTOR]\n"
-    "                  [--hero Hero_N] [--buff KIND] [--no-buff KIND]\n"
+    "                  [--player bot|person] [--hero Hero_N] [--buff KIND] [--no-buff KIND]\n"
     "autoplay heroes [--seed N] [--runs N] [--location NAME] [--level N] [--upgrades N] [--jobs N] [--fps N]\n"
-    "                [--assets DIR] [--error FACTOR]\n"
+    "                [--assets DIR] [--error FACTOR] [--player bot|person]\n"
     "autoplay cards [--seed N] [--runs N] [--location NAME] [--wave N] [--level N] [--upgrades N] [--hero Hero_N]\n"
-    "               [--jobs N] [--fps N] [--assets DIR] [--error FACTOR]";
+    "               [--jobs N] [--fps N] [--assets DIR] [--error FACTOR] [--player bot|person]";
+
+PlayerKind ParsePlayer(std::string_view name) {
+  if (name == "bot") return PlayerKind::Bot;
+  if (name == "person") return PlayerKind::Person;
+  throw std::invalid_argument(fmt::format("expected bot or person, not \"{}\"", name));
+}
 
 template <class Enum>
 Enum ParseName(std::string_view name) {
@@ -43,6 +49,8 @@ void SetOption(CampaignOptions& campaign, std::string_view option, std::string_v
   } else if (option == "--error") {
     const float factor = Tools::Parse(value, 0.0f, 10.0f);
     campaign.Habits.Error = {HandError().Degrees * factor, HandError().PowerShare * factor};
+  } else if (option == "--player") {
+    campaign.Habits.Kind = ParsePlayer(value);
   } else if (option == "--hero") {
     campaign.Habits.Hero = ParseName<Core::Players::PlayerType>(value);
   } else if (option == "--buff") {
@@ -66,6 +74,8 @@ void SetOption(TrialOptions& trial, std::string_view mode, std::string_view opti
   } else if (option == "--error") {
     const float factor = Tools::Parse(value, 0.0f, 10.0f);
     trial.Error = {HandError().Degrees * factor, HandError().PowerShare * factor};
+  } else if (option == "--player") {
+    trial.Kind = ParsePlayer(value);
   } else if (option == "--location") {
     trial.Location = value;
   } else if (option == "--level") {

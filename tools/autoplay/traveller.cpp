@@ -4,10 +4,12 @@
 #include <stdexcept>
 
 #include "autoplay/appraisal.h"
+#include "autoplay/person.h"
 #include "core/buffs/choose_buff_screen.h"
 #include "core/enemies/configs.h"
 #include "core/game_loop/configs.h"
 #include "engine/scene/scenes.h"
+#include "meta/player_info/configs.h"
 
 namespace Autoplay {
 namespace {
@@ -33,7 +35,13 @@ float HealthShare(const Core::Characters::CharacterData& hero) {
 }  // namespace
 
 Traveller::Traveller(Testing::BattleGame& game, const Habits& habits, std::uint64_t seed)
-    : _game(game), _habits(habits), _watchdog(game, false), _archer(habits.Error, seed) {}
+    : _game(game), _habits(habits), _watchdog(game, false) {
+  if (habits.Kind == PlayerKind::Person) {
+    _marksman = std::make_unique<Person>(habits.Error, seed);
+  } else {
+    _marksman = std::make_unique<Archer>(habits.Error, seed);
+  }
+}
 
 std::vector<RunRecord> Traveller::PlayTutorial() {
   constexpr std::size_t MostTries = 20;
@@ -50,8 +58,9 @@ std::vector<RunRecord> Traveller::PlayTutorial() {
 }
 
 RunRecord Traveller::PlayRun() {
-  const RunRecord run = PlayRunUntil(std::numeric_limits<int>::max());
+  RunRecord run = PlayRunUntil(std::numeric_limits<int>::max());
   Press(run.IsWon ? "WinToMenuButton" : "LoseToMenuButton");
+  NoteStanding(run);
   return run;
 }
 
@@ -66,8 +75,9 @@ RunRecord Traveller::ContinueRun() {
   const Core::Storage::GameLoopStorageData& saved = _game.Data<Core::Storage::GameLoopStorageData>();
   const int location = saved.LocationId, wave = saved.LevelId;
   Press("ContinueLevelButton");
-  const RunRecord run = Fight(location, wave);
+  RunRecord run = Fight(location, wave);
   Press(run.IsWon ? "WinToMenuButton" : "LoseToMenuButton");
+  NoteStanding(run);
   return run;
 }
 
@@ -80,7 +90,9 @@ RunRecord Traveller::Fight(int location, int firstWave, int lastWave) {
                 .FirstWave = firstWave,
                 .Hero = Progress().CurrentPlayerType,
                 .HeroLevel = Standing(Progress().CurrentPlayerType).Level,
-                .Upgrades = Progress().PlayerUpgradeBoughtCount};
+                .Upgrades = Progress().PlayerUpgradeBoughtCount,
+                .PlayerLevel = Progress().PlayerLevel};
+  if (const auto* next = Config().PlayerInfoConfig->GetLevelConfigData(run.PlayerLevel + 1)) run.LevelPrice = next->Exp;
   // Each wave begins with the run saved.
   while (firstWave + run.Waves() < lastWave) {
     FightWave(run);
@@ -90,6 +102,8 @@ RunRecord Traveller::Fight(int location, int firstWave, int lastWave) {
   run.IsWon = _game.Hero().Health > 0;
   run.HealthLeft = HealthShare(_game.Hero());
   run.Seconds = static_cast<float>(SecondsPlayed() - start);
+  run.Experience =
+      _game.Data<Core::Storage::GameLoopStorageData>().GetRewardData(Core::GameLoop::RewardType::Exp).Value;
   return run;
 }
 
@@ -100,7 +114,7 @@ void Traveller::FightWave(RunRecord& run) {
       run.FirstWave + run.Waves() + 1 == static_cast<int>(Location(run.Location).LevelConfigsData.size());
   while (_game.WaitForTurn()) {
     if (++run.Turns > LongestRun) throw std::runtime_error("the run does not end");
-    Shoot(_archer.NextShot(_game, !isLast));
+    Shoot(_marksman->NextShot(_game, !isLast));
   }
   run.Tolls.push_back(health - HealthShare(_game.Hero()));
 }
@@ -118,17 +132,20 @@ void Traveller::Shoot(Testing::Aim aim) {
 void Traveller::Shop(const LocationConfig& location, RunRecord& run) {
   const Core::Buffs::BuffsConfig& catalogue = *Config().BuffsConfig;
   const bool isGuided = run.Location == RunRecord::Tutorial;
+  // What he is told to buy, he buys as the bot does.
+  const bool isPerson = _habits.Kind == PlayerKind::Person && !isGuided && !_habits.OnlyCards;
   for (int redraws = 0;; ++redraws) {
     _game.Wait(ReadingTime);
     const Engine::Object* best = nullptr;
     Core::Buffs::BuffTypeData bestCard{};
     float bestAppeal = 0;
-    bool isAnyAffordable = false;
+    std::vector<Offer> affordable;
     for (const auto& panel : Engine::Scenes::FindFirst<Core::Buffs::ChooseBuffScreen>()->BuffPanels) {
       if (!panel->IsLive()) continue;
       const BuffConfig& card = *catalogue.GetBuffConfig(panel->BuffTypeData);
       if (!card.IsEnoughCurrency) continue;
-      isAnyAffordable = true;
+      affordable.emplace_back(&panel->Owner(), &card);
+      if (isPerson) continue;
       // In the tutorial he does as the hint says, and takes the first card.
       const float appeal = isGuided ? 1 : Appeal(card, location, run.FirstWave + run.Waves());
       if (appeal > bestAppeal) {
@@ -137,10 +154,16 @@ void Traveller::Shop(const LocationConfig& location, RunRecord& run) {
         bestAppeal = appeal;
       }
     }
-    if (redraws == 0 && isAnyAffordable) ++run.AffordableShops;
+    if (redraws == 0 && !affordable.empty()) ++run.AffordableShops;
+    if (isPerson) {
+      if (const std::optional<std::size_t> pick = PersonsCard(affordable)) {
+        best = affordable[*pick].first;
+        bestCard = affordable[*pick].second->BuffTypeData;
+      }
+    }
 
     const int redrawCost = catalogue.RefreshBuffsCost + redraws * catalogue.RefreshBuffsCostStep;
-    if (bestAppeal >= PoorAppeal || _habits.OnlyCards ||
+    if (isPerson || bestAppeal >= PoorAppeal || _habits.OnlyCards ||
         _game.Services().CoreGameCurrency.GetAmount() < redrawCost + UsefulPurse) {
       Press(best ? "BuyButton" : "CloseButton", best);
       if (best) ++run.CardsBought;
@@ -152,6 +175,20 @@ void Traveller::Shop(const LocationConfig& location, RunRecord& run) {
   if (!_game.WaitUntil([this] { return _game.TopScreen() != "ChooseBuffScreen"; })) {
     throw std::runtime_error("the shop does not close");
   }
+}
+
+std::optional<std::size_t> Traveller::PersonsCard(const std::vector<Offer>& affordable) const {
+  std::vector<std::size_t> wanted;
+  std::vector<const BuffConfig*> cards;
+  for (std::size_t index = 0; index < affordable.size(); ++index) {
+    const Core::Buffs::BuffType kind = affordable[index].second->BuffTypeData.BuffType;
+    if (kind == _habits.FavouriteBuff) return index;
+    if (kind == _habits.ShunnedBuff) continue;
+    wanted.push_back(index);
+    cards.push_back(affordable[index].second);
+  }
+  const std::optional<std::size_t> pick = CardThatReadsBest(cards, HealthShare(_game.Hero()));
+  return pick ? std::optional(wanted[*pick]) : std::nullopt;
 }
 
 float Traveller::Appeal(const BuffConfig& card, const LocationConfig& location, int waves) const {

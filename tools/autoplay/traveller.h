@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -9,8 +10,13 @@
 
 namespace Autoplay {
 
+/// Who plays: the bot, who weighs every aim against his error and every card and level by what it adds, or a person,
+/// who takes the shot and the card that a person would.
+enum class PlayerKind { Bot, Person };
+
 /// What kind of player the bot is.
 struct Habits {
+  PlayerKind Kind = PlayerKind::Bot;
   HandError Error;
   /// Once won, he plays this hero and no other.
   std::optional<Core::Players::PlayerType> Hero;
@@ -37,6 +43,12 @@ struct RunRecord {
   float HealthLeft = 0;  // a share of the maximum
   int AffordableShops = 0;
   int CardsBought = 0;
+  int PlayerLevel = 1;  // at the start
+  int LevelPrice = 0;   // the experience that his next level took then: 0 at the last level
+  int Experience = 0;   // that the run paid
+  // Back in the menu, with the rewards banked:
+  bool CanGrow = false;    // some upgrade or a level of his hero is within reach
+  bool IsBarFull = false;  // he holds the experience of a level that he has not been given
 
   int Waves() const { return static_cast<int>(Tolls.size()); }
 };
@@ -73,10 +85,17 @@ class Traveller {
   void FightWave(RunRecord& run);
   void Shoot(Testing::Aim aim);
   void Shop(const Core::GameLoop::LocationConfig& location, RunRecord& run);
+  /// A card on the shop's counter.
+  using Offer = std::pair<const Engine::Object*, const Core::Buffs::BuffConfig*>;
+  /// A person buys the card that reads best to him, and never re-draws.
+  std::optional<std::size_t> PersonsCard(const std::vector<Offer>& affordable) const;
   float Appeal(const Core::Buffs::BuffConfig& card, const Core::GameLoop::LocationConfig& location, int waves) const;
 
   Plan BestPlan() const;
+  /// A person keeps the hero he has levelled furthest, unless another is plainly stronger on the hero screen.
+  Plan PersonsPlan() const;
   Plan PlanFor(std::size_t hero) const;
+  void NoteStanding(RunRecord& run) const;
   void TrainHero(const Plan& plan);
   void BuyUpgrade();
 
@@ -93,7 +112,7 @@ class Traveller {
   Testing::BattleGame& _game;
   Habits _habits;
   Watchdog _watchdog;
-  Archer _archer;
+  std::unique_ptr<Marksman> _marksman;
 };
 
 }  // namespace Autoplay

@@ -1,12 +1,15 @@
 #include <stdexcept>
 
 #include "autoplay/appraisal.h"
+#include "autoplay/person.h"
 #include "autoplay/traveller.h"
+#include "core/game_loop/configs.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_input.h"
 #include "meta/menu_loop/heroes/heroes_screen.h"
 #include "meta/menu_loop/upgrades/upgrades_screen.h"
+#include "meta/player_info/configs.h"
 
 namespace Autoplay {
 namespace {
@@ -26,7 +29,7 @@ bool BelongsTo(const Testing::VisibleButton& button, const Engine::Object& owner
 }  // namespace
 
 void Traveller::Spend() {
-  const Plan plan = BestPlan();
+  const Plan plan = _habits.Kind == PlayerKind::Person ? PersonsPlan() : BestPlan();
   TrainHero(plan);
   if (Progress().PlayerUpgradeBoughtCount < plan.Upgrades) Press("UpgradesButton");
   while (Progress().PlayerUpgradeBoughtCount < plan.Upgrades) BuyUpgrade();
@@ -40,6 +43,30 @@ Traveller::Plan Traveller::BestPlan() const {
     const Plan plan = PlanFor(hero);
     if (heroes[hero]->PlayerType == _habits.Hero) return plan;
     if (plan.Strength > best.Strength) best = plan;
+  }
+  return best;
+}
+
+Traveller::Plan Traveller::PersonsPlan() const {
+  const auto& heroes = Config().PlayersConfig->PlayerConfigs;
+  std::optional<std::size_t> kept;
+  for (std::size_t hero = 0; hero < heroes.size(); ++hero) {
+    const PlayerStorageData standing = Standing(heroes[hero]->PlayerType);
+    if (!standing.IsOpened) continue;
+    if (heroes[hero]->PlayerType == _habits.Hero) return PlanFor(hero);
+    const bool isCurrent = heroes[hero]->PlayerType == Progress().CurrentPlayerType;
+    const int keptLevel = kept ? Standing(heroes[*kept]->PlayerType).Level : 0;
+    if (standing.Level > keptLevel || (standing.Level == keptLevel && isCurrent)) kept = hero;
+  }
+  if (!kept) throw std::runtime_error("no hero is open");
+  Plan best = PlanFor(*kept);
+  for (std::size_t hero = 0; hero < heroes.size(); ++hero) {
+    if (hero == *kept || !Standing(heroes[hero]->PlayerType).IsOpened) continue;
+    const Plan plan = PlanFor(hero);
+    if (IsPlainlyStronger(*heroes[hero]->GetLevelConfigData(plan.Level),
+                          *heroes[best.Hero]->GetLevelConfigData(best.Level))) {
+      best = plan;
+    }
   }
   return best;
 }
@@ -62,7 +89,9 @@ Traveller::Plan Traveller::PlanFor(std::size_t index) const {
     if (next.Cost > coins || next.PlayerLevel > Progress().PlayerLevel) break;
     coins -= next.Cost;
   }
-  const float blow = UsualBlow(Location(Progress().LastOpenedLocationId));
+  // Once the journey is over, he keeps in mind the last location.
+  const auto last = static_cast<int>(Config().GameLoopConfig->LocationConfigs.size()) - 1;
+  const float blow = UsualBlow(Location(std::min(Progress().LastOpenedLocationId, last)));
   plan.Strength = StrengthOf(HeroAt(hero, plan.Level, upgrades, plan.Upgrades), {}, blow);
   return plan;
 }
@@ -85,6 +114,20 @@ void Traveller::TrainHero(const Plan& plan) {
   if (hero != Progress().CurrentPlayerType || Standing(hero).Level != plan.Level) {
     throw std::runtime_error("the hero was not chosen or levelled");
   }
+}
+
+void Traveller::NoteStanding(RunRecord& run) const {
+  const auto isBanked = [this] { return _game.Data<Core::Storage::GameLoopStorageData>().LocationId < 0; };
+  if (!_game.WaitUntil(isBanked)) throw std::runtime_error("the rewards were not banked");
+  const auto& chain = Config().UpgradesConfig->UpgradeConfigs;
+  const int bought = Progress().PlayerUpgradeBoughtCount, coins = Progress().SoftCurrencyAmount;
+  const bool canUpgrade = bought < static_cast<int>(chain.size()) && chain[bought]->Cost <= coins &&
+                          chain[bought]->PlayerLevel <= Progress().PlayerLevel;
+  const PlayerStorageData hero = Standing(Progress().CurrentPlayerType);
+  const auto* level = Config().PlayersConfig->GetPlayerConfig(hero.PlayerType)->GetLevelConfigData(hero.Level + 1);
+  run.CanGrow = canUpgrade || (level && level->Cost <= coins && level->CostCards <= hero.CardCount);
+  const auto* next = Config().PlayerInfoConfig->GetLevelConfigData(Progress().PlayerLevel + 1);
+  run.IsBarFull = next && Progress().PlayerExp >= next->Exp;
 }
 
 void Traveller::BuyUpgrade() {

@@ -184,7 +184,7 @@ bool RunHeroTrials(std::uint64_t firstSeed, const TrialOptions& options) {
     const Hero& hero = heroes[(index / runs) % heroCount];
     const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(index % runs);
     Testing::BattleGame game(GameAt(stand, hero, seed, options));
-    const RunRecord run = Traveller(game, {.Error = options.Error}, ~seed * 7).PlayRun();
+    const RunRecord run = Traveller(game, {.Kind = options.Kind, .Error = options.Error}, ~seed * 7).PlayRun();
     return fmt::format("{} {}", run.IsWon ? 1 : 0, run.Waves() - (run.IsWon ? 0 : 1));
   };
   std::vector<std::string> answers;
@@ -202,6 +202,7 @@ bool RunHeroTrials(std::uint64_t firstSeed, const TrialOptions& options) {
     scores[(index / runs) % heroCount][index / (heroCount * runs)].Add(isWon != 0, waves);
   }
 
+  fmt::print("\nPlayed by {}\n", NameOfPlayer(options.Kind));
   fmt::print(
       "\nEach hero alone, {} runs at each location: wins, and waves cleared; ! marks less than half the best "
       "hero's wins\n",
@@ -250,7 +251,8 @@ bool RunCardTrials(std::uint64_t firstSeed, const TrialOptions& options) {
     for (int attempt = 0; attempt < TriesAtASave; ++attempt) {
       const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(index % runs + attempt * runs);
       Testing::BattleGame game(GameAt(stand, hero, seed, options));
-      const Habits buysNothing{.Error = options.Error, .OnlyCards = std::vector<Core::Buffs::BuffTypeData>{}};
+      const Habits buysNothing{
+          .Kind = options.Kind, .Error = options.Error, .OnlyCards = std::vector<Core::Buffs::BuffTypeData>{}};
       if (!Traveller(game, buysNothing, ~seed * 5).PlayRunUntil(stand.Wave - 1).IsWon) continue;
       return nlohmann::json{{"seed", seed}, {"run", FormatRecord(game.Saved<GameLoopStorageData>())}}.dump();
     }
@@ -266,7 +268,7 @@ bool RunCardTrials(std::uint64_t firstSeed, const TrialOptions& options) {
     game.Run = ParseRecord<GameLoopStorageData>(saved["run"].get<std::string>());
     // The gems have no other use, so each card is within reach however it went with the chests.
     game.Run->CoreGameCurrencyAmount = std::max(game.Run->CoreGameCurrencyAmount, dearest - stands[stand].Reward);
-    Habits habits{.Error = options.Error, .OnlyCards = std::vector<Core::Buffs::BuffTypeData>{}};
+    Habits habits{.Kind = options.Kind, .Error = options.Error, .OnlyCards = std::vector<Core::Buffs::BuffTypeData>{}};
     if (entry > 0) {
       // The shop offers this card alone, so that it is there to be bought.
       const Card& card = cards[entry - 1];
@@ -303,6 +305,7 @@ bool RunCardTrials(std::uint64_t firstSeed, const TrialOptions& options) {
     if (entry > 0) unbought += isUnbought;
   }
 
+  fmt::print("\nPlayed by {}\n", NameOfPlayer(options.Kind));
   fmt::print(
       "\nEach card alone, bought in the first shop of {} runs continued from a save at the wave shown, by {}: wins,\n"
       "and waves cleared; - marks no more than no card, < less than a cheaper card of its rarity. The aims are\n"

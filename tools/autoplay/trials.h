@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "autoplay/archer.h"
+#include "autoplay/traveller.h"
 #include "core/players/player_type.h"
 
 namespace Autoplay {
@@ -17,6 +17,7 @@ struct TrialOptions {
   int Fps = 60;
   std::filesystem::path Assets{};  // by default, the project's
   HandError Error{};
+  PlayerKind Kind = PlayerKind::Bot;
   std::optional<std::string> Location;  // by its file's name; by default, every one
   std::optional<int> Level, Upgrades;
   std::optional<Core::Players::PlayerType> Hero;  // who tries the cards
