@@ -5,6 +5,7 @@
 #include "core/damage_texts/configs.h"
 #include "core/enemies/configs.h"
 #include "core/enemies/enemy_test.h"
+#include "core/traps/base_trap_view.h"
 #include "engine/ui/text.h"
 
 namespace Testing {
@@ -139,6 +140,61 @@ TEST_F(HitTexts, TextsThatComeTogetherStandApartAndAHeadshotSitsOverItsOwnNumber
       undersLabels.insert(under->Text);
     }
     EXPECT_EQ(undersLabels, test.HeadshotNumbers);
+  }
+}
+
+/// The kills of one blast, one arrow or one charge make one series, named with its full count: an arrow that pierces
+/// a row fells them a fifth of a second apart, a boar or a sphere as it reaches each, on the shipped layouts.
+TEST(MultiKill, EverySeriesOfOneBlastArrowOrChargeIsNamedWithItsFullCount) {
+  struct Series {
+    std::string Name;
+    std::vector<float> Enemies;
+    std::vector<TrapRow> Traps;
+    std::string Part;  // what to shoot: a trap's part, or nothing for a barrel; an arrow pierces at the first enemy
+    std::vector<std::string> Buffs{};
+  };
+  const Series table[] = {
+      {"a piercing arrow through a row", {11.8f, 15, 18.9f, 22.8f}, {}, "", {"skewer"}},
+      {"a barrel under two", {9, 10, 16}, {{"barrel", 8}}, ""},
+      {"the meadow's boar through its sixth wave", {11.8f, 15, 19.8f, 22.8f, 26.8f}, {{"boar", 6}}, "Bars"},
+      {"the snow by night's boar through its last wave", {11.8f, 19.8f, 23.8f, 26, 28.5f}, {{"boar", 6}}, "Bars"},
+      {"the desert's sphere through its second wave", {11.8f, 19.5f, 22, 26}, {{"spiky_sphere", 17.5f}}, "Rope"},
+  };
+  for (const Series& series : table) {
+    SCOPED_TRACE(series.Name);
+    WaveRow wave{.Traps = series.Traps};
+    wave.Enemies.clear();
+    for (const float x : series.Enemies) wave.Enemies.push_back({"goblin", x});
+    auto game = BattleGame::InRun(
+        {.Waves = {wave, {}},
+         .Buffs = series.Buffs,
+         .Health = 100'000,
+         .Game = {.Patches = {{"configs/enemies/goblin", R"({"_enemyLevelConfigsData": [{"_health": 1}]})"}}}});
+    const auto& names = *game.Services().Config.MultiKillCounterConfig;
+    if (series.Traps.empty()) {
+      game.ShootAt(game.Enemies().front().Head);
+    } else if (series.Part.empty()) {
+      game.ShootAt(game.Traps().front().At + Engine::Vec2(0, 0.6f));
+    } else {
+      const Engine::Object& part = *game.Services().Traps.Traps().front()->Owner().Find(series.Part);
+      game.ShootAt(part.GetInChildren<Engine::Collider>()->Bounds().Center());
+    }
+    const std::size_t before = game.Enemies().size();
+    std::multiset<int> named;  // the count of each name shown
+    std::set<const DamageTextPanel*> seen;
+    for (float waited = 0; waited < 8; waited += 1.0f / 60) {
+      game.Step();
+      for (const DamageTextPanel* text : Engine::Scenes::FindAll<DamageTextPanel>()) {
+        const std::string shown = text->Owner().GetInChildren<Engine::Text>()->GetText();
+        for (int count = 2; count <= 16; ++count) {
+          const auto* row = names.GetDamageTextConfigData(count);
+          if (row && row->Name == shown && seen.insert(text).second) named.insert(count);
+        }
+      }
+    }
+    const int felled = static_cast<int>(before - game.Enemies().size());
+    ASSERT_GE(felled, 2);
+    EXPECT_EQ(named, std::multiset<int>{felled});
   }
 }
 
