@@ -192,7 +192,7 @@ TEST(BuffShop, TheTutorialsHintLeavesOnlyTheFirstCardToBuy) {
   EXPECT_TRUE(game.Data<Storage::MetaStorageData>().GetTutorialStorageData(3, 1).IsComplete);
 }
 
-/// A heal is chosen by the bar, so it shows between the cards at every shape, with the tutorial's hint or without.
+/// A heal is chosen by the bar, so no card, button or hint hides it at any shape, with the tutorial's hint or without.
 TEST(BuffShop, TheCardsLeaveTheHerosHealthBarInView) {
   for (const Testing::WindowShape& shape : Testing::WindowShapes()) {
     for (const bool isTutorial : {false, true}) {
