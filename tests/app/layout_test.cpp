@@ -15,7 +15,6 @@
 namespace Testing {
 
 void PrintTo(const ScreenTour& tour, std::ostream* out) { *out << tour.Name; }
-void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.Name; }
 
 namespace {
 

@@ -187,8 +187,9 @@ void Heroes(glm::ivec2 size, const Look& look) {
 }
 
 void Upgrades(glm::ivec2 size, const Look& look) {
-  // At each height, three rungs: one bought, the next to buy, and one out of reach.
-  for (const int bought : {2, 6, 18, 38}) {
+  // At each height, three rungs: one bought, the next to buy, and one out of reach. At the foot, the first rung
+  // opens just over the tabs.
+  for (const int bought : {0, 2, 6, 18, 38}) {
     GameOptions options = Veteran(size);
     options.Progress->PlayerUpgradeBoughtCount = bought;
     options.Progress->PlayerLevel = bought / 2 + 1;
@@ -198,7 +199,7 @@ void Upgrades(glm::ivec2 size, const Look& look) {
     look(game, fmt::format("ladder_{}", bought));
 
     const auto& rungs = Engine::Scenes::FindFirst<Meta::MenuLoop::UpgradesScreen>()->UpgradeElements;
-    for (int rung = bought - 1; rung <= bought + 1; ++rung) {
+    for (int rung = std::max(bought - 1, 0); rung <= bought + 1; ++rung) {
       game.Tap(rungs[rung]->Owner().Position());
       game.Wait(0.6f);
       look(game, fmt::format("rung_{}", rung + 1));
@@ -208,6 +209,8 @@ void Upgrades(glm::ivec2 size, const Look& look) {
 }
 
 }  // namespace
+
+void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.Name; }
 
 std::vector<WindowShape> WindowShapes() {
   return {{"21x9", {420, 980}}, {"19_5x9", {450, 975}}, {"16x9", {540, 960}}, {"4x3", {750, 1000}}};

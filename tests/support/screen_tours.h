@@ -13,6 +13,8 @@ struct WindowShape {
   glm::ivec2 Size;
 };
 
+void PrintTo(const WindowShape& shape, std::ostream* out);
+
 /// From the narrowest window that the game allows to the widest.
 std::vector<WindowShape> WindowShapes();
 

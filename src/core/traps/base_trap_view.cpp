@@ -40,4 +40,18 @@ void BaseTrapView::ShrinkAndDestroy(float duration) {
   Engine::TweenScale(Owner(), 0, duration).SetEase(Engine::Ease::InBack).OnComplete([this] { Owner().Destroy(); });
 }
 
+void BaseTrapView::ShrinkIntoPictureAndDestroy(float duration) {
+  Engine::Object& object = Owner();
+  const float from = object.LocalScale().x;
+  if (!_renderer || from <= 0) return ShrinkAndDestroy(duration);
+
+  // The object moves in as it shrinks, so that the picture's own place stays where it is.
+  const Engine::Vec2 picture = _renderer->Owner().Position(), reach = object.Position() - picture;
+  Engine::TweenScale(object, 0, duration)
+      .SetEase(Engine::Ease::InBack)
+      .OnUpdate(
+          [&object, picture, reach, from] { object.SetPosition(picture + reach * (object.LocalScale().x / from)); })
+      .OnComplete([this] { Owner().Destroy(); });
+}
+
 }  // namespace Core::Traps

@@ -59,6 +59,8 @@ class BaseTrapView : public Engine::Component, public Shooting::IHittable {
   /// Shows an effect where the trap is, to outlast it.
   void ShowEffect(const Engine::Template<>& effectTemplate) const;
   void ShrinkAndDestroy(float duration);
+  /// The same, but into the place of its picture, which may stand away from its object.
+  void ShrinkIntoPictureAndDestroy(float duration);
 
  private:
   Engine::Ref<Engine::Renderer> _renderer;

@@ -23,7 +23,7 @@ void CoinChestView::Open() {
 
   OnTrapActivate.Raise(*this);
   _collider->SetEnabled(false);
-  ShrinkAndDestroy(_changeScaleDuration);
+  ShrinkIntoPictureAndDestroy(_changeScaleDuration);  // its object stands high, for the gems to burst out over the lid
 }
 
 }  // namespace Core::Traps

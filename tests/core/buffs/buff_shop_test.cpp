@@ -4,12 +4,19 @@
 #include <tuple>
 
 #include "core/buffs/choose_buff_screen.h"
+#include "core/characters/character_panel.h"
+#include "core/players/player_view.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "meta/tutorial/type_writer.h"
 #include "support/battle_game.h"
+#include "support/screen_tours.h"
 
 namespace Core::Buffs {
 namespace {
 
+using Engine::Vec2;
 using Storage::GameLoopStorageData;
 using Testing::BattleGame;
 using testing::ElementsAre;
@@ -183,6 +190,41 @@ TEST(BuffShop, TheTutorialsHintLeavesOnlyTheFirstCardToBuy) {
   EXPECT_TRUE(game.WaitUntil([&] { return game.CanShoot(); }));
   EXPECT_THAT(game.Buffs(), SizeIs(1));
   EXPECT_TRUE(game.Data<Storage::MetaStorageData>().GetTutorialStorageData(3, 1).IsComplete);
+}
+
+/// A heal is chosen by the bar, so no card, button or hint hides it at any shape, with the tutorial's hint or without.
+TEST(BuffShop, TheCardsLeaveTheHerosHealthBarInView) {
+  for (const Testing::WindowShape& shape : Testing::WindowShapes()) {
+    for (const bool isTutorial : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", shape.Name, isTutorial ? ", in the tutorial" : ""));
+      BattleGame game = isTutorial ? BattleGame({.TutorialComplete = false, .Size = shape.Size})
+                                   : BattleGame::InRun({.Waves = {{}, {}}, .Game = {.Size = shape.Size}});
+      ASSERT_TRUE(game.WaitForTurn());
+      game.FightWave();
+      ASSERT_EQ(game.TopScreen(), "ChooseBuffScreen");
+      game.Wait(2);
+
+      const auto& camera = *game.Services().MainCamera.Camera();
+      Engine::Rect bar{Vec2(FLT_MAX), Vec2(-FLT_MAX)};
+      game.Services().PlayerSpawner.PlayerView()->CharacterPanel->Owner().ForEach<Engine::Image>(
+          [&](const Engine::Image& image) {
+            if (!image.Owner().IsActive()) return;
+            const Engine::Rect box = image.Owner().WorldRect();
+            bar = {glm::min(bar.Min, camera.WorldToScreen(box.Min)), glm::max(bar.Max, camera.WorldToScreen(box.Max))};
+          });
+      ASSERT_LT(bar.Min.x, bar.Max.x);
+      const auto& screen = game.Services().Screens.GetScreen<ChooseBuffScreen>()->Owner();
+      screen.ForEach<Engine::Image>([&](const Engine::Image& image) {
+        const Engine::Object& object = image.Owner();
+        if (!object.IsActive() || object.Name() == "Dimmer" || object.Name() == "FadedBack" || image.Color.A == 0)
+          return;
+        EXPECT_FALSE(object.WorldRect().Overlaps(bar)) << object.Name() << " covers the bar";
+      });
+      for (const auto* hint : Engine::Scenes::FindAll<Meta::Tutorial::TypeWriter>()) {
+        EXPECT_FALSE(hint->TextPanelRoot->WorldRect().Overlaps(bar)) << "the hint covers the bar";
+      }
+    }
+  }
 }
 
 /// Buys a card after the first of three waves and none after the second. Gives the hero at each later wave.

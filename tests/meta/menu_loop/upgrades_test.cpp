@@ -1,5 +1,8 @@
+#include "meta/menu_loop/bottom_panel.h"
 #include "meta/menu_loop/menu_fixture.h"
+#include "meta/menu_loop/upgrades/upgrade_info_panel.h"
 #include "meta/menu_loop/upgrades/upgrades_screen.h"
+#include "support/screen_tours.h"
 
 namespace Meta::MenuLoop {
 namespace {
@@ -68,6 +71,41 @@ TEST(UpgradesShop, DaylightEndsBetweenTheLastLinkReachedAndTheNext) {
   const UpgradesScreen& screen = Shown<UpgradesScreen>();
 
   EXPECT_NEAR(screen.Owner().Find("LevelLock")->Position().y, screen.UpgradeElements[1]->Owner().WorldRect().Max.y, 1);
+}
+
+/// At the foot of the chain a panel opens over its rung, wherever the chain is scrolled to, and at every shape.
+TEST(UpgradesShop, APanelOpensClearOfTheTabs) {
+  for (const Testing::WindowShape& shape : Testing::WindowShapes()) {
+    for (const int bought : {0, 2}) {
+      SCOPED_TRACE(fmt::format("{}, {} bought", shape.Name, bought));
+      TestGame game({.Progress = MetaStorageData{.SoftCurrencyAmount = 1000, .PlayerUpgradeBoughtCount = bought},
+                     .Size = shape.Size});
+      Press(game, "UpgradesButton");
+      game.Wait(1);
+      const UpgradesScreen& screen = Shown<UpgradesScreen>();
+      const Engine::Rect tabs = screen.BottomPanel->Owner().WorldRect();
+      const Engine::Rect bar = screen.Owner().Find("TopPanel")->WorldRect();
+      Engine::Object& content = screen.ElementsScrollRect->Content();
+      const Engine::Vec2 rest = content.AnchoredPosition();
+      int opened = 0;
+
+      for (float scrolled = 0; scrolled <= 600; scrolled += 50) {
+        content.SetAnchoredPosition(rest + Engine::Vec2(0, scrolled));
+        game.Step();
+        for (int rung = 0; rung < 4; ++rung) {
+          const Engine::Vec2 at = screen.UpgradeElements[rung]->Owner().Position();
+          if (at.y <= tabs.Max.y) continue;
+          OpenLink(game, rung);
+          ASSERT_TRUE(screen.UpgradeInfoPanel->Owner().IsActive()) << "rung " << rung + 1 << " at " << at.y;
+          ++opened;
+          const Engine::Rect panel = screen.UpgradeInfoPanel->PanelRectTransform->WorldRect();
+          EXPECT_GT(panel.Min.y, tabs.Max.y) << "rung " << rung + 1 << " at " << at.y;
+          EXPECT_LT(panel.Max.y, bar.Min.y) << "rung " << rung + 1 << " at " << at.y;
+        }
+      }
+      EXPECT_GT(opened, 20);
+    }
+  }
 }
 
 }  // namespace
