@@ -24,12 +24,14 @@ Record ReadFile() {
 Engine::Task DataStorageSystem::LoadAsync() {
   _storagesData = {ReadFile<AllPlayerStorageData>(), ReadFile<GameLoopStorageData>(), ReadFile<MetaStorageData>()};
   _isLoaded = true;
+  TakeUpLoadedRecords();
   return {};
 }
 
 void DataStorageSystem::ClearAll() {
   _storagesData = {};
   _isLoaded = true;
+  TakeUpLoadedRecords();
   Save<AllPlayerStorageData>();
   Save<GameLoopStorageData>();
   Save<MetaStorageData>();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "core/storage/storage_data.h"
 #include "engine/core/event.h"
+#include "engine/core/log.h"
 #include "engine/tasks/task.h"
 
 namespace Core::Storage {
@@ -27,13 +29,29 @@ class IDataStorageSystem : public Engine::Tracked {
   }
 
   /// Whether the file now holds the record. A failure is reported, and the record in memory stays as it is.
+  ///
+  /// A finished run on disk is not written over while the progress or the heroes, which it pays into, failed their last
+  /// write and fail again: the next launch could then bank it neither from the run nor from them.
   template <class T>
   bool Save() {
     if (_heldSaves > 0) {
       std::get<Held<T>>(_held).IsDue = true;
       return true;
     }
-    return Write(GetStorageData<T>());
+    if constexpr (std::is_same_v<T, GameLoopStorageData>) {
+      const bool isPaidOut = WriteAgainIfFailed<MetaStorageData>() & WriteAgainIfFailed<AllPlayerStorageData>();
+      if (!isPaidOut && _isFinishedRunOnDisk) {
+        Engine::Log::Warning("Завершённый забег остаётся в файле {0}, пока не сохранены его награды", T::TypeName);
+        return false;
+      }
+    }
+    const T& record = GetStorageData<T>();
+    const bool isWritten = Write(record);
+    std::get<Held<T>>(_held).HasFailed = !isWritten;
+    if constexpr (std::is_same_v<T, GameLoopStorageData>) {
+      if (isWritten) _isFinishedRunOnDisk = record.IsFinished();
+    }
+    return isWritten;
   }
 
   /// The saves that `change` asks for are held, and each record is written once when it returns. So each file holds
@@ -49,7 +67,10 @@ class IDataStorageSystem : public Engine::Tracked {
       throw;
     }
     if (--_heldSaves > 0) return true;
-    return WriteHeld<AllPlayerStorageData>() & WriteHeld<GameLoopStorageData>() & WriteHeld<MetaStorageData>();
+    const bool heroes = WriteHeld<AllPlayerStorageData>();
+    const bool progress = WriteHeld<MetaStorageData>();
+    const bool run = WriteHeld<GameLoopStorageData>();
+    return heroes && progress && run;
   }
 
  protected:
@@ -57,12 +78,19 @@ class IDataStorageSystem : public Engine::Tracked {
   virtual bool Write(const GameLoopStorageData& record) = 0;
   virtual bool Write(const MetaStorageData& record) = 0;
 
+  /// For the loader, once the records hold what the files held.
+  void TakeUpLoadedRecords() {
+    _held = {};
+    _isFinishedRunOnDisk = GetStorageData<GameLoopStorageData>().IsFinished();
+  }
+
   std::tuple<AllPlayerStorageData, GameLoopStorageData, MetaStorageData> _storagesData;
 
  private:
   template <class T>
   struct Held {
     bool IsDue = false;
+    bool HasFailed = false;  // the file may hold less than the record
   };
 
   template <class T>
@@ -70,7 +98,13 @@ class IDataStorageSystem : public Engine::Tracked {
     return !std::exchange(std::get<Held<T>>(_held).IsDue, false) || Save<T>();
   }
 
+  template <class T>
+  bool WriteAgainIfFailed() {
+    return !std::get<Held<T>>(_held).HasFailed || Save<T>();
+  }
+
   int _heldSaves = 0;
+  bool _isFinishedRunOnDisk = false;
   std::tuple<Held<AllPlayerStorageData>, Held<GameLoopStorageData>, Held<MetaStorageData>> _held;
 };
 

@@ -78,9 +78,8 @@ Engine::Task MenuLoopSystem::InitializeAsync() {
   _upgradesSystem.Initialize();
   _bottomPanelAttentionSystem.Initialize();
   _dataStorageSystem.OnClearAll.Add(this, &MenuLoopSystem::TakeUpClearedSaves);
-  SettleStoredRun();
-
   if (HasReachedMenu(Progress())) {
+    SettleStoredRun();
     OpenMenu();
   } else {
     StartFirstLaunch();
@@ -111,7 +110,7 @@ void MenuLoopSystem::TakeUpClearedSaves() {
 }
 
 void MenuLoopSystem::StartFirstLaunch() {
-  // A tutorial battle that was left half way is played again from its start.
+  // A tutorial battle that was left, on its result too, is played again from its start, and pays only then.
   _dataStorageSystem.GetStorageData<GameLoopStorageData>().Clear();
   Progress().TutorialStoragesData.clear();
   _journeySystem.StartTutorial();

@@ -64,6 +64,32 @@ TEST(MenuTutorial, AnAbandonedTutorialBattleStillLeadsToTheFirstRun) {
   FollowTheHints(game);
 }
 
+TEST(MenuTutorial, ATutorialBattleClosedOnItsResultIsFoughtAgainAndPaysNothingYet) {
+  for (const bool isWin : {true, false}) {
+    SCOPED_TRACE(isWin ? "won" : "lost");
+    TestGame game({.TutorialComplete = false});
+    game.Wait(1);
+    ASSERT_THAT(game.Screens(), ElementsAre("GameScreen"));
+    const auto before = game.Saved<MetaStorageData>();
+    const int cardsBefore = game.Saved<AllPlayerStorageData>().PlayerStoragesData.front().CardCount;
+    if (isWin) {
+      game.Services().GameLoop.ForceWin();
+    } else {
+      game.Services().GameLoop.ForceLose();
+    }
+    ASSERT_TRUE(game.WaitUntil([&] { return game.TopScreen() == "GameEndScreen"; }, 10));
+
+    game.Relaunch();
+    game.Wait(1);
+
+    EXPECT_THAT(game.Screens(), ElementsAre("GameScreen"));
+    EXPECT_EQ(game.Saved<MetaStorageData>().SoftCurrencyAmount, before.SoftCurrencyAmount);
+    EXPECT_EQ(game.Saved<MetaStorageData>().PlayerExp, before.PlayerExp);
+    EXPECT_EQ(game.Saved<AllPlayerStorageData>().PlayerStoragesData.front().CardCount, cardsBefore);
+    EXPECT_FALSE(game.Saved<GameLoopStorageData>().IsFinished());
+  }
+}
+
 TEST(MenuTutorial, LeavingTheHeroesBeforeTheFirstHintStillReachesTheMenuNextTime) {
   TestGame game({.TutorialComplete = false});
   game.Wait(1);

@@ -141,5 +141,29 @@ TEST(SettledRun, AWriteThatFailsWhileARunIsBankedNeverBanksItTwice) {
   }
 }
 
+// The file comes free again after the player has left the result, and he starts another run before the game is closed.
+TEST(SettledRun, AWriteThatFailedAndCameFreeBeforeTheNextRunStillBanksIt) {
+  enum class Blocked { Progress, Heroes };
+  for (const Blocked blocked : {Blocked::Progress, Blocked::Heroes}) {
+    SCOPED_TRACE(static_cast<int>(blocked));
+    auto game = BattleGame::InRun(TwoGoblins());
+    PlayToTheResult(game, true);
+    const Holdings expected = Expected(game, true);
+    {
+      std::optional<BlockedFile<MetaStorageData>> progress;
+      std::optional<BlockedFile<Core::Storage::AllPlayerStorageData>> heroes;
+      if (blocked == Blocked::Progress) progress.emplace();
+      if (blocked == Blocked::Heroes) heroes.emplace();
+      game.TapButton("WinToMenuButton");
+      ASSERT_EQ(game.TopScreen(), "JourneyScreen");
+    }
+    game.TapButton("StartLevelButton");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Saved<GameLoopStorageData>().LevelId == 0; }, 10));
+
+    game.Relaunch();
+    EXPECT_EQ(SavedHoldings(game), expected);
+  }
+}
+
 }  // namespace
 }  // namespace Testing
