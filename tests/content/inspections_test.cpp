@@ -95,22 +95,31 @@ std::vector<ShippedWave> EveryShippedWave() {
   return waves;
 }
 
+/// Plays the start of a shipped wave on its own ground, and expects the look to hold whole the enemy that `watched`
+/// picks, from the first frame until the bow is free.
+using PickEnemy = const Core::Enemies::EnemyView& (*)(BattleGame&);
+void ExpectTheStartToHoldWhole(const ShippedWave& shipped, glm::ivec2 size, PickEnemy watched) {
+  SCOPED_TRACE(fmt::format("{} at {}x{}", shipped.Location, size.x, size.y));
+  const std::string ground = fmt::format(R"({{"_terrainConfig": "configs/terrains/{}"}})", shipped.Location);
+  auto game =
+      BattleGame::InRun({.Waves = {shipped.Wave, {}},
+                         .WaitsForTurn = false,
+                         .Game = {.Patches = {{"configs/locations/fixture", ground}}, .Size = size, .Fps = 30}});
+  const Core::Enemies::EnemyView& enemy = watched(game);
+  Look look(enemy.Body().Position().x);
+  while (!game.CanShoot()) {
+    game.Step();
+    look.Watch(game, {SeenRect(enemy)});
+  }
+  look.ExpectAllHeld();
+}
+
 TEST(Inspections, EveryShippedWaveOpensWithALookThatHoldsItsFurthestEnemyWhole) {
   for (const ShippedWave& shipped : EveryShippedWave()) {
     for (const glm::ivec2 size : {Narrowest, Widest}) {
-      SCOPED_TRACE(fmt::format("{} at {}x{}", shipped.Location, size.x, size.y));
-      const std::string ground = fmt::format(R"({{"_terrainConfig": "configs/terrains/{}"}})", shipped.Location);
-      auto game =
-          BattleGame::InRun({.Waves = {shipped.Wave, {}},
-                             .WaitsForTurn = false,
-                             .Game = {.Patches = {{"configs/locations/fixture", ground}}, .Size = size, .Fps = 30}});
-      const Core::Enemies::EnemyView& furthest = *game.Services().Enemies.GetFurthestLiveEnemy();
-      Look look(furthest.Body().Position().x);
-      while (!game.CanShoot()) {
-        game.Step();
-        look.Watch(game, {SeenRect(furthest)});
-      }
-      look.ExpectAllHeld();
+      ExpectTheStartToHoldWhole(shipped, size, [](BattleGame& game) -> const Core::Enemies::EnemyView& {
+        return *game.Services().Enemies.GetFurthestLiveEnemy();
+      });
     }
   }
 }
@@ -120,19 +129,9 @@ TEST(Inspections, EveryBossIsSeenWholeBeforeTheFirstShotOfHisWave) {
   for (const ShippedWave& shipped : EveryShippedWave()) {
     if (!shipped.Wave.Enemies.front().IsBoss) continue;
     for (const glm::ivec2 size : {Narrowest, glm::ivec2(360, 780), glm::ivec2(439, 780), Widest}) {
-      SCOPED_TRACE(fmt::format("{} at {}x{}", shipped.Location, size.x, size.y));
-      const std::string ground = fmt::format(R"({{"_terrainConfig": "configs/terrains/{}"}})", shipped.Location);
-      auto game =
-          BattleGame::InRun({.Waves = {shipped.Wave, {}},
-                             .WaitsForTurn = false,
-                             .Game = {.Patches = {{"configs/locations/fixture", ground}}, .Size = size, .Fps = 30}});
-      const Core::Enemies::EnemyView& boss = *game.Services().Enemies.EnemiesData().front().View;  // the first row
-      Look look(boss.Body().Position().x);
-      while (!game.CanShoot()) {
-        game.Step();
-        look.Watch(game, {SeenRect(boss)});
-      }
-      look.ExpectAllHeld();
+      ExpectTheStartToHoldWhole(shipped, size, [](BattleGame& game) -> const Core::Enemies::EnemyView& {
+        return *game.Services().Enemies.EnemiesData().front().View;  // the first row
+      });
     }
   }
 }
