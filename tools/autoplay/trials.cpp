@@ -38,9 +38,9 @@ struct UsualPoint {
   int CardLevel = 1, CardUpgrades = 0, Wave = 1;
 };
 constexpr std::array UsualPoints{
-    UsualPoint{"meadow", 2, 0, 3, 5, 3},          UsualPoint{"desert", 4, 2, 5, 7, 4},
-    UsualPoint{"snow", 5, 9, 7, 11, 3},           UsualPoint{"meadow_dusk", 6, 16, 9, 16, 4},
-    UsualPoint{"desert_night", 7, 28, 10, 40, 4}, UsualPoint{"snow_night", 8, 40, 10, 60, 3},
+    UsualPoint{"meadow", 2, 0, 3, 6, 3},          UsualPoint{"desert", 4, 2, 5, 6, 4},
+    UsualPoint{"snow", 5, 9, 7, 11, 3},           UsualPoint{"meadow_dusk", 6, 16, 9, 24, 4},
+    UsualPoint{"desert_night", 7, 28, 10, 42, 4}, UsualPoint{"snow_night", 8, 40, 10, 60, 3},
 };
 /// The plain hero, whom every player has, and who neither pierces nor explodes.
 constexpr PlayerType CardTester = PlayerType::Hero_1;
